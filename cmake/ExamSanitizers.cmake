@@ -1,0 +1,5 @@
+if(EXAM_SANITIZE)
+    set(_exam_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${_exam_sanitize_flags})
+    add_link_options(${_exam_sanitize_flags})
+endif()
