@@ -1,0 +1,17 @@
+#pragma once
+
+#include "exam/platform/fontspec.h"
+
+#include <QFont>
+
+namespace platform {
+
+// The Qt font for a stored font. Faces that the machine lacks go through one substitution
+// table to installed Latin and Arabic fonts (with a size factor where a substitute runs wide),
+// so that captions shape correctly and fit their controls as designed.
+QFont toQFont(const FontSpec &spec);
+
+// Installs the substitution table into QFont; the controls call it before their first font.
+void installFontSubstitutions();
+
+} // namespace platform

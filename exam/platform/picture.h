@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QRectF;
+
+namespace platform {
+
+// A decoded picture asset: a 24-bit BMP, a JFIF JPEG, an icon file or a placeable metafile.
+// Copies share the decoded data.
+class Picture
+{
+public:
+    enum class Format { Bmp, Jpeg, Ico, Wmf };
+
+    // Decodes data of any of the four formats (told by its header); on failure returns nothing
+    // and, where error is given, says what was wrong.
+    static std::optional<Picture> fromData(const QByteArray &data, QString *error = nullptr);
+    // Reads a file or a Qt resource (":/...") and decodes it.
+    static std::optional<Picture> load(const QString &path, QString *error = nullptr);
+
+    Format format() const;
+    // "bmp", "jpeg", "ico" or "wmf".
+    QString formatName() const;
+    // In logical pixels: one bitmap pixel each, a metafile's bounding box at its units per inch
+    // (96 logical pixels per inch).
+    QSize naturalSize() const;
+    // As stored: bitmap pixels, or the metafile's bounding box in its own units.
+    QSize storedSize() const;
+
+    // Draws the picture scaled to target, at the painter's device resolution (a metafile is
+    // played as vectors, bitmaps are resampled smoothly), so it stays crisp on high-DPI screens.
+    void draw(QPainter &painter, const QRectF &target) const;
+
+    // Every image of an icon file; for other formats the picture as one image.
+    QIcon toIcon() const;
+
+    struct Data;
+
+private:
+    explicit Picture(std::shared_ptr<const Data> data);
+    std::shared_ptr<const Data> m_data;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exam/platform/picture.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace platform {
+
+// A picture box with Stretch on: its picture is scaled to fill the box.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PictureBox(QWidget *screen, const QString &name);
+
+    void setPicture(const Picture &picture);
+    const std::optional<Picture> &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::optional<Picture> m_picture;
+};
+
+} // namespace platform
