@@ -219,6 +219,14 @@ struct ResultDesign {
     BlinkDesign blink{};
 };
 
+// A picture asset the content names, with the size it must have as stored: bitmap pixels,
+// the largest image of an icon file, or a metafile's bounding box in its own units. Its
+// format is told by the file name's ending (.bmp, .jpg, .ico, .wmf).
+struct AssetDesign {
+    const char *file = nullptr;
+    Size size{};
+};
+
 // --- The exam ---------------------------------------------------------------------------
 
 struct ExamContent {
@@ -235,6 +243,8 @@ struct ExamContent {
     const char *resultMessage = nullptr;
     // The program file's icon.
     const char *programIcon = nullptr;
+    // Every picture asset named above.
+    std::span<const AssetDesign> assets{};
 };
 
 } // namespace exam
