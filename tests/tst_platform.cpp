@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -375,6 +376,39 @@ private Q_SLOTS:
         QVERIFY(qAbs(ink.center().x() - 150) <= 3);
     }
 
+    // A caption wider than its label wraps at its blanks onto further lines, each centred.
+    void labelWrapsAtBlanks_data()
+    {
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<int>("lines");
+        QTest::addRow("wide enough") << 4500 << 1;
+        QTest::addRow("too narrow") << 1500 << 2;
+    }
+    void labelWrapsAtBlanks()
+    {
+        QFETCH(int, widthTwips);
+        QFETCH(int, lines);
+        Screen screen(u"Form3"_s, QSize(4500, 3000));
+        screen.setBackColor(kMint);
+        auto *label = new platform::Label(&screen, u"Label2"_s);
+        platform::placeInTwips(label, 0, 0, widthTwips, 3000);
+        label->setBackStyle(0);
+        label->setFontSpec({.face = "Arial", .size = 18, .weight = 700, .underline = false, .charset = 178});
+        label->setCaption(u"الحلــــــول الصحيحة"_s);
+        const QImage shown = grabbed(screen);
+        // Count the bands of rows that hold ink.
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < shown.height(); ++y) {
+            bool inked = false;
+            for (int x = 0; x < shown.width() && !inked; ++x)
+                inked = qGray(shown.pixel(x, y)) < 100;
+            bands += inked && !inBand;
+            inBand = inked;
+        }
+        QCOMPARE(bands, lines);
+    }
+
     void labelsTakeNoClicks()
     {
         Screen screen(u"Form3"_s, QSize(3000, 3000));
@@ -554,6 +588,17 @@ private Q_SLOTS:
         QCOMPARE(text, u"أجب عن الأسئلة"_s);
         QCOMPARE(icon, int(QMessageBox::NoIcon));
         QCOMPARE(buttons.size(), 1);
+    }
+
+    void fatalShowsTheErrorAndFails()
+    {
+        QProcess child;
+        child.start(QStringLiteral(PLATFORM_FATAL_CHILD), {u"-platform"_s, QGuiApplication::platformName()});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), EXIT_FAILURE);
+        QCOMPARE(QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed(),
+                 u"icon %1 buttons 1 title Vospreth text Form3 has no control Label125"_s.arg(int(QMessageBox::Critical)));
     }
 
     // Last: once the program has ended, no event loop runs again in this process.
