@@ -14,7 +14,7 @@ enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
 // One picture asset as a deliverable declares it: its file name, its format and its exact size
 // (bitmap pixels; for a metafile its bounding box in its own units at unitsPerInch), and the
-// code that draws and encodes it.
+// code that draws and encodes it (which may throw std::exception to report a failure).
 struct Recipe {
     QString fileName;
     AssetFormat format = AssetFormat::Bmp;
