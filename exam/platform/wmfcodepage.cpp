@@ -82,9 +82,15 @@ constexpr std::array<char16_t, 224> kSymbol = {
 
 } // namespace
 
+bool WmfCodePage::isSymbolFont(quint8 charset, const QString &face)
+{
+    return (charset == wmf::kCharsetSymbol || charset == wmf::kCharsetDefault)
+        && face.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+}
+
 QString WmfCodePage::decode(QByteArrayView bytes, quint8 charset, const QString &face)
 {
-    const bool symbol = charset == wmf::kCharsetSymbol && face.compare(u"Symbol", Qt::CaseInsensitive) == 0;
+    const bool symbol = isSymbolFont(charset, face);
     QString text;
     text.reserve(bytes.size());
     for (char byte : bytes) {

@@ -18,6 +18,8 @@ namespace {
 
 using namespace wmf;
 
+constexpr qreal kSeamWidth = 1.0;
+
 struct FontObject
 {
     QString face;
@@ -146,13 +148,36 @@ private:
 
     void setPenAndBrush(bool fill)
     {
-        m_painter.setPen(m_state.pen);
+        const QBrush &brush = m_state.brush.brush;
+        if (fill && m_state.pen.style() == Qt::NoPen && brush.style() == Qt::SolidPattern) {
+            // A hairline of the fill colour closes the faint seams that smoothed edges would
+            // leave between shapes laid edge to edge.
+            QPen seam(brush.color(), kSeamWidth);
+            seam.setCosmetic(true);
+            m_painter.setPen(seam);
+        } else {
+            m_painter.setPen(devicePen());
+        }
         m_painter.setBrush(fill ? m_state.brush.brush : QBrush());
         const bool opaque = m_state.bkMode == Opaque;
         m_painter.setBackgroundMode(opaque && (m_state.brush.hatched || m_state.pen.style() > Qt::SolidLine)
                                         ? Qt::OpaqueMode
                                         : Qt::TransparentMode);
         m_painter.setBackground(m_state.bkColor);
+    }
+
+    // A pen never draws thinner than one device pixel.
+    QPen devicePen() const
+    {
+        QPen pen = m_state.pen;
+        if (!pen.isCosmetic() && pen.style() != Qt::NoPen) {
+            const qreal scale = qSqrt(qAbs((m_map * m_base).determinant()));
+            if (pen.widthF() * scale < 1) {
+                pen.setWidthF(0);
+                pen.setCosmetic(true);
+            }
+        }
+        return pen;
     }
 
     QPolygonF points(const WmfRecord &r, qsizetype from, qsizetype count) const
@@ -199,6 +224,23 @@ private:
             break;
         default:
             pen.setStyle(Qt::SolidLine);
+        }
+        {
+            // The classic display's dashes, in pen widths.
+            switch (style & PenStyleMask) {
+            case PenDash:
+                pen.setDashPattern({18, 6});
+                break;
+            case PenDot:
+                pen.setDashPattern({3, 3});
+                break;
+            case PenDashDot:
+                pen.setDashPattern({9, 6, 3, 6});
+                break;
+            case PenDashDotDot:
+                pen.setDashPattern({9, 3, 3, 3, 3, 3});
+                break;
+            }
         }
         const quint16 cap = style & PenEndCapMask;
         pen.setCapStyle(cap == PenEndCapSquare ? Qt::SquareCap : cap == PenEndCapFlat ? Qt::FlatCap : Qt::RoundCap);
@@ -262,7 +304,11 @@ private:
     QFont qfont(qreal scaleY) const
     {
         const FontObject &f = m_state.font;
-        QFont font(f.face.isEmpty() ? u"Arial"_s : f.face);
+        QFont font;
+        if (WmfCodePage::isSymbolFont(f.charset, f.face))
+            font.setFamilies({u"Times New Roman"_s, u"DejaVu Serif"_s});
+        else
+            font.setFamily(f.face.isEmpty() ? u"Arial"_s : f.face);
         font.setWeight(QFont::Weight(qBound(1, f.weight ? f.weight : 400, 1000)));
         font.setItalic(f.italic);
         font.setUnderline(f.underline);
@@ -681,7 +727,7 @@ private:
         }
         setPenAndBrush(r.function != Arc);
         // The path is already on the device; draw it without the logical mapping, but keep the pen width.
-        QPen pen = m_painter.pen();
+        QPen pen = devicePen();
         if (!pen.isCosmetic())
             pen.setWidthF(pen.widthF() * qAbs(m_map.m11()));
         m_painter.setWorldTransform(m_base);

@@ -88,6 +88,7 @@ inline constexpr quint32 kRopBlackness = 0x00000042u;
 inline constexpr quint32 kRopWhiteness = 0x00FF0062u;
 
 inline constexpr quint8 kCharsetAnsi = 0;
+inline constexpr quint8 kCharsetDefault = 1;
 inline constexpr quint8 kCharsetSymbol = 2;
 inline constexpr quint8 kCharsetArabic = 178;
 
