@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
@@ -44,6 +45,53 @@ QImage legend()
     return image;
 }
 
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
+// comma as decimal separator, a real minus sign, the opening words underlined.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kStatements[] = {
+    {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
+    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2} ، س ≠ 0\nفإن قيمة ص تساوي:"},
+    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص) ، س ≠ 0\nفإن ص تساوي:"},
+    {4, {583, 126}, "_إذا كان_ 4س^{2} + 20س + ل = (2س + م)^{2}\nفإن قيمة ل − م تساوي:"},
+    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص ، س + ص ≠ 0\nفإن ل بدلالة س ، ص تساوي:"},
+    {6, {667, 102}, "_إذا كان_ {frac|4|9} العدد 27 يساوي {frac|6|5} عدد ما ، فإن هذا العدد هو:"},
+    {7, {665, 100}, "العدد النسبي {frac|0,25 + 0,15|0,50} يساوي بالنسبة المئوية:"},
+    {8, {665, 102}, "_إذا كان_ {frac|س|2} + {frac|س|4} + {frac|س|8} = 14 ، فإن قيمة س تساوي:"},
+    {9, {666, 92}, "_إذا كان_ 3س + 2ص = 12 ، 4ص = 36\nفإن قيمة س^{2} تساوي:"},
+    {10, {665, 91}, "_إذا كان_ 2س + 5 = −25 ، −3ص − 6 = 48\nفإن قيمة س ص تساوي:"},
+    {11, {581, 135}, "_إذا كان_ س^{2} − 2س = 0 ، 2ص^{2} − ص = 0\nحيث س ، ص موجبان ، فإن قيمة {frac|س|ص} تساوي:"},
+    {12, {677, 126}, "_إذا كان_ (4س + 1)^{2} = 81 ، س > 0\nفإن قيمة س^{2} تساوي:"},
+    {13, {678, 125}, "_إذا كان_ س + ص + ع = 70 ، ص = 2س ، ع = 2ص\nفإن قيمة س تساوي:"},
+    // The right-hand side of the second equation is 0, so that x = 8, the stored key, follows.
+    {14, {521, 148}, "_إذا كان_ {frac|1|س} + {frac|1|ص} = {frac|1|4} ، {frac|1|س} − {frac|1|ص} = 0\nفإن قيمة س تساوي:"},
+    {15, {629, 124}, "_إذا كان_ 5س + 3ص = 35 ، {frac|س|ص} = {frac|2|5}\nفإن قيمة س تساوي:"},
+    {16, {317, 126}, "في الشكل المقابل:\nطول ل م بالسنتيمتر يساوي:"},
+    {17, {342, 161}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمساحة المثلث س م ع تساوي:"},
+    {18, {319, 149}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمحيط المثلث س م ع يساوي:"},
+    {19, {319, 150}, "في الشكل المقابل:\nمجموع قياسات الزوايا\nس ، ص ، ع ، ل ، م يساوي:"},
+    {20, {317, 135}, "في الشكل المقابل: ص س ، ص ع\nمماسان للدائرة م ،\nقياس الزاوية ص يساوي:"},
+    {21, {511, 139}, "_إذا كان_ س > 0 ، _قارن_ بين:\n40% من {frac|س|2}      و      75% من {frac|س|3}"},
+    {22, {511, 126}, "_إذا كان_ س^{3} = 7 ، _قارن_ بين:\nس^{6}      و      س^{3} + 42"},
+    {23, {606, 114}, "_إذا كان_ 2^{س} = 16 ، 2س + ص = 16\nفإن قيمة ص تساوي:"},
+    {24, {425, 138}, "_قارن_ بين:\n4 ÷ {frac|4|3}      و      1 ÷ {frac|1|3}"},
+    {25, {424, 138}, "_قارن_ بين:\n{paren|{frac|2|3}}^{−4}      و      {paren|{frac|3|2}}^{4}"},
+    {26, {558, 139}, "_قارن_ بين:\nالبعد بين النقطتين (1 ، 2) ، (−2 ، 4)\nو البعد بين النقطتين (−1 ، −2) ، (2 ، −4)"},
+    {27, {618, 136}, "للمستقيم ص = 2س + 6 ، _قارن_ بين:\nطول الجزء المقطوع من محور السينات\nو طول الجزء المقطوع من محور الصادات"},
+    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:\n6      و      {frac|س|نق}"},
+    {29, {641, 148}, "_إذا كان_ المستقيم ل يمر بالنقطتين (1 ، 1) ، (2 ، 5)\nوالمستقيم م عمودي على المستقيم ل ، _قارن_ بين:\nميل المستقيم م      و      ميل المستقيم ل"},
+    {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
+};
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
 } // namespace
 
 namespace assetgen {
@@ -55,6 +103,11 @@ Recipes deliverableRecipes()
     recipes.push_back(backgroundRecipe({837, 560}));
     recipes.push_back(backgroundRecipe({838, 561}));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
+    for (const Statement &statement : kStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
+    }
     return recipes;
 }
 
