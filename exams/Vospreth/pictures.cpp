@@ -282,6 +282,121 @@ QImage figure20()
     return f.finish();
 }
 
+// --- Window icons: drawn at 32 x 32 and scaled down, on a transparent ground ------------
+
+// Paints at the 32-pixel design grid, whatever the image's size.
+QImage iconCanvas(QSize size, QPainter &painter)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / 32.0, size.height() / 32.0);
+    return image;
+}
+
+// A green tick beside a green-and-white chequered cone.
+QImage tickIcon(QSize size)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
+    painter.save();
+    QPainterPath clip;
+    clip.addPolygon(cone);
+    painter.setClipPath(clip);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QColor colour = (row + column) % 2 ? QColor(0, 128, 0) : QColor(255, 255, 255);
+            painter.fillRect(QRectF(3 + column * 3.5, 4 + row * 3.6, 3.5, 3.6), colour);
+        }
+    }
+    painter.restore();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(cone);
+    painter.setPen(QPen(QColor(0, 200, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{16, 17}, {21, 24}, {30, 7}}));
+    painter.end();
+    return image;
+}
+
+// A hand laying a sheet of paper on a tray of papers.
+QImage trayIcon(QSize size)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    painter.setPen(QPen(Qt::black, 1));
+    // The tray, seen from the front, with the edges of the papers in it.
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawPolygon(QPolygonF({{2, 22}, {8, 17}, {30, 17}, {24, 22}}));
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawPolygon(QPolygonF({{5, 21}, {9, 18}, {27, 18}, {23, 21}}));
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRect(QRectF(2, 22, 22, 7));
+    painter.drawPolygon(QPolygonF({{24, 22}, {30, 17}, {30, 24}, {24, 29}}));
+    // The sheet coming down onto the tray.
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawPolygon(QPolygonF({{9, 13}, {15, 6}, {29, 8}, {23, 15}}));
+    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    painter.drawLine(QPointF(15, 9), QPointF(24, 10.3));
+    painter.drawLine(QPointF(13, 11), QPointF(22, 12.3));
+    // The hand holding its corner, with a blue cuff.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 0));
+    painter.drawPolygon(QPolygonF({{20, 3}, {26, 1}, {29, 4}, {30, 9}, {26, 10}, {23, 8}}));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPolygon(QPolygonF({{26, 1}, {31, 0}, {31, 6}, {29, 4}}));
+    painter.end();
+    return image;
+}
+
+QFont iconFont(const QString &family, qreal pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(int(pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+// The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
+// black.
+QImage lettersIcon(QSize size, bool twoColours)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
+    const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
+    const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
+    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 17, true));
+    painter.setPen(a);
+    painter.drawText(QRectF(0, 0, 16, 17), Qt::AlignCenter, QStringLiteral("A"));
+    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 18, false));
+    painter.setPen(b);
+    painter.drawText(QRectF(13, 4, 19, 18), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
+    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 16, true));
+    painter.setPen(c);
+    painter.drawText(QRectF(5, 15, 16, 17), Qt::AlignCenter, QStringLiteral("C"));
+    painter.end();
+    return image;
+}
+
+// A black exclamation mark on a yellow disc; in two colours a black ring and mark.
+QImage exclamationIcon(QSize size, bool twoColours)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(twoColours ? QColor(255, 255, 255) : QColor(255, 255, 0));
+    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF({{13.5, 5}, {18.5, 5}, {17.2, 20}, {14.8, 20}}));
+    painter.drawEllipse(QRectF(13.5, 22, 5, 5));
+    painter.end();
+    return image;
+}
+
 } // namespace
 
 namespace assetgen {
@@ -295,6 +410,21 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
+    using Colors = IcoWriter::Colors;
+    const IconImage large{{32, 32}, Colors::Sixteen};
+    const IconImage small{{16, 16}, Colors::Sixteen};
+    const IconImage largeTwo{{32, 32}, Colors::Two};
+    recipes.push_back(iconRecipe(QStringLiteral("icon-tick.ico"), {large, small},
+                                 [](const IconImage &image) { return tickIcon(image.size); }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-tray.ico"), {large, small},
+                                 [](const IconImage &image) { return trayIcon(image.size); }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, [](const IconImage &image) {
+        return lettersIcon(image.size, image.colors == Colors::Two);
+    }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large},
+                                 [](const IconImage &image) {
+                                     return exclamationIcon(image.size, image.colors == Colors::Two);
+                                 }));
     return recipes;
 }
 
