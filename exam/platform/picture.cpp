@@ -1,0 +1,199 @@
+#include "exam/platform/picture.h"
+
+#include "exam/platform/bmpreader.h"
+#include "exam/platform/icoreader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+#include <QRectF>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+constexpr qint64 kMaxFileSize = qint64(64) * 1024 * 1024;
+
+bool isJpeg(QByteArrayView head)
+{
+    // Start of image, then a JFIF application segment.
+    return head.size() >= 11 && quint8(head[0]) == 0xFF && quint8(head[1]) == 0xD8
+        && quint8(head[2]) == 0xFF && quint8(head[3]) == 0xE0 && head.sliced(6, 5) == QByteArrayView("JFIF\0", 5);
+}
+
+bool isAnyJpeg(QByteArrayView head)
+{
+    return head.size() >= 3 && quint8(head[0]) == 0xFF && quint8(head[1]) == 0xD8 && quint8(head[2]) == 0xFF;
+}
+
+std::optional<QImage> readJpeg(const QByteArray &data, QString *error)
+{
+    const auto failed = [error](const QString &text) {
+        if (error)
+            *error = u"JPEG: "_s + text;
+        return std::nullopt;
+    };
+    if (!isJpeg(data))
+        return failed(u"no JFIF header after the start-of-image marker"_s);
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return failed(u"no frame header: "_s + reader.errorString());
+    if (size.width() > BmpReader::kMaxSide || size.height() > BmpReader::kMaxSide
+        || qint64(size.width()) * size.height() > BmpReader::kMaxPixels)
+        return failed(u"dimensions %1 x %2 exceed the limit"_s.arg(size.width()).arg(size.height()));
+    QImage image = reader.read();
+    if (image.isNull())
+        return failed(u"cannot be decoded: "_s + reader.errorString());
+    return image;
+}
+
+} // namespace
+
+struct Picture::Data
+{
+    Format format = Format::Bmp;
+    QImage image;         // the bitmap; for an icon its largest image
+    QList<QImage> images; // every image of an icon file
+    // The last resampling, kept because a screen repaints its pictures at every blink.
+    mutable QImage scaled;
+};
+
+Picture::Picture(std::shared_ptr<const Data> data)
+    : m_data(std::move(data))
+{
+}
+
+std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
+{
+    auto picture = std::make_shared<Data>();
+    if (data.isEmpty()) {
+        if (error)
+            *error = u"picture data is empty"_s;
+        return std::nullopt;
+    }
+    if (BmpReader::isBmp(data)) {
+        auto image = BmpReader::read(data, error);
+        if (!image)
+            return std::nullopt;
+        picture->format = Format::Bmp;
+        picture->image = *image;
+    } else if (isAnyJpeg(data)) {
+        auto image = readJpeg(data, error);
+        if (!image)
+            return std::nullopt;
+        picture->format = Format::Jpeg;
+        picture->image = *image;
+    } else if (IcoReader::isIco(data)) {
+        auto images = IcoReader::read(data, error);
+        if (!images)
+            return std::nullopt;
+        picture->format = Format::Ico;
+        picture->images = *images;
+        picture->image = picture->images.first();
+        for (const QImage &image : std::as_const(picture->images)) {
+            if (image.width() * image.height() > picture->image.width() * picture->image.height())
+                picture->image = image;
+        }
+    } else {
+        if (error)
+            *error = u"unknown picture format (not a BMP, JPEG, icon or metafile header)"_s;
+        return std::nullopt;
+    }
+    return Picture(std::move(picture));
+}
+
+std::optional<Picture> Picture::load(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = u"%1: %2"_s.arg(path, file.errorString());
+        return std::nullopt;
+    }
+    if (file.size() > kMaxFileSize) {
+        if (error)
+            *error = u"%1: %2 bytes is too large for a picture"_s.arg(path).arg(file.size());
+        return std::nullopt;
+    }
+    QString why;
+    auto picture = fromData(file.readAll(), &why);
+    if (!picture && error)
+        *error = u"%1: %2"_s.arg(path, why);
+    return picture;
+}
+
+Picture::Format Picture::format() const
+{
+    return m_data->format;
+}
+
+QString Picture::formatName() const
+{
+    switch (m_data->format) {
+    case Format::Bmp:
+        return u"bmp"_s;
+    case Format::Jpeg:
+        return u"jpeg"_s;
+    case Format::Ico:
+        return u"ico"_s;
+    case Format::Wmf:
+        return u"wmf"_s;
+    }
+    return {};
+}
+
+QSize Picture::naturalSize() const
+{
+    return m_data->image.size();
+}
+
+QSize Picture::storedSize() const
+{
+    return m_data->image.size();
+}
+
+void Picture::draw(QPainter &painter, const QRectF &target) const
+{
+    if (target.isEmpty())
+        return;
+    const QImage &image = m_data->image;
+    // Resample once to the device pixels the target covers, so downscaling averages instead
+    // of skipping pixels.
+    const QRectF device = painter.deviceTransform().mapRect(target);
+    const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
+    const bool axisAligned = painter.deviceTransform().type() <= QTransform::TxScale;
+    if (axisAligned && pixels != image.size()) {
+        if (m_data->scaled.size() != pixels)
+            m_data->scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(target, m_data->scaled);
+        painter.restore();
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    painter.restore();
+}
+
+QIcon Picture::toIcon() const
+{
+    QIcon icon;
+    if (m_data->format == Format::Ico) {
+        for (const QImage &image : std::as_const(m_data->images))
+            icon.addPixmap(QPixmap::fromImage(image));
+    } else {
+        icon.addPixmap(QPixmap::fromImage(m_data->image));
+    }
+    return icon;
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+class QPainter;
+
+namespace assetgen {
+
+// The statement panel's ground: a vertical gradient from edge to pale middle to edge.
+void fillEdgeGradient(QPainter &painter, const QRect &rect, QColor edge, QColor middle);
+
+// A double black frame inside rect: an outer and an inner rule with a gap between them.
+void drawDoubleFrame(QPainter &painter, const QRect &rect);
+
+// The width of the double frame, for content that must stay clear of it.
+inline constexpr int kDoubleFrameWidth = 5;
+
+} // namespace assetgen

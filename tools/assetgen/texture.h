@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+#include <cstdint>
+
+namespace assetgen {
+
+// A softly mottled paper texture of the given size whose average colour is mean; the same seed
+// gives the same picture.
+QImage paperTexture(QSize size, QColor mean, std::uint32_t seed);
+
+// The average colour of an image, channel by channel.
+QColor averageColor(const QImage &image);
+
+} // namespace assetgen
