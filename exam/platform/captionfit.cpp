@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -65,7 +67,10 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     option.setTextDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
 
-    QTextLayout layout(caption, font, painter.device());
+    // A caption's own line breaks start new lines, as they do in the designer's label.
+    QString text = caption;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font, painter.device());
     layout.setTextOption(option);
     layout.beginLayout();
     int lines = 0;
@@ -149,7 +154,10 @@ CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize co
         }
     }
 
-    const qreal advance = QFontMetricsF(qfont).horizontalAdvance(caption);
+    qreal advance = 0;
+    const QFontMetricsF metrics(qfont);
+    for (const QString &line : QString(caption).replace(u"\r\n"_s, u"\n"_s).split(u'\n'))
+        advance = std::max(advance, metrics.horizontalAdvance(line));
     fit.widthRatio = std::max<qreal>(advance, ink.width()) / std::max(1, area.width());
     fit.heightRatio = qreal(ink.height()) / std::max(1, area.height());
     fit.inkInside = ink.isEmpty() || area.contains(ink);
