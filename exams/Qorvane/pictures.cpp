@@ -1,11 +1,16 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
 #include <QPainter>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,165 @@ QImage legend()
     return image;
 }
 
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
+// comma as decimal separator, a real minus sign, the opening words underlined.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kStatements[] = {
+    {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
+    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2} ، س ≠ 0\nفإن قيمة ص تساوي:"},
+    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص) ، س ≠ 0\nفإن ص تساوي:"},
+    {4, {583, 126}, "_إذا كان_ 4س^{2} + 20س + ل = (2س + م)^{2}\nفإن قيمة ل − م تساوي:"},
+    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص ، س + ص ≠ 0\nفإن ل بدلالة س ، ص تساوي:"},
+    {6, {667, 102}, "_إذا كان_ {frac|4|9} العدد 27 يساوي {frac|6|5} عدد ما ، فإن هذا العدد هو:"},
+    {7, {665, 100}, "العدد النسبي {frac|0,25 + 0,15|0,50} يساوي بالنسبة المئوية:"},
+    {8, {665, 102}, "_إذا كان_ {frac|س|2} + {frac|س|4} + {frac|س|8} = 14 ، فإن قيمة س تساوي:"},
+    {9, {666, 92}, "_إذا كان_ 3س + 2ص = 12 ، 4ص = 36\nفإن قيمة س^{2} تساوي:"},
+    {10, {665, 91}, "_إذا كان_ 2س + 5 = −25 ، −3ص − 6 = 48\nفإن قيمة س ص تساوي:"},
+    {11, {581, 135}, "_إذا كان_ س^{2} − 2س = 0 ، 2ص^{2} − ص = 0\nحيث س ، ص موجبان ، فإن قيمة {frac|س|ص} تساوي:"},
+    {12, {677, 126}, "_إذا كان_ (4س + 1)^{2} = 81 ، س > 0\nفإن قيمة س^{2} تساوي:"},
+    {13, {678, 125}, "_إذا كان_ س + ص + ع = 70 ، ص = 2س ، ع = 2ص\nفإن قيمة س تساوي:"},
+    // The right-hand side of the second equation is 0, so that x = 8, the stored key, follows.
+    {14, {521, 148}, "_إذا كان_ {frac|1|س} + {frac|1|ص} = {frac|1|4} ، {frac|1|س} − {frac|1|ص} = 0\nفإن قيمة س تساوي:"},
+    {15, {629, 124}, "_إذا كان_ 5س + 3ص = 35 ، {frac|س|ص} = {frac|2|5}\nفإن قيمة س تساوي:"},
+    {16, {317, 126}, "في الشكل المقابل:\nطول ل م بالسنتيمتر يساوي:"},
+    {17, {342, 161}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمساحة المثلث س م ع تساوي:"},
+    {18, {319, 149}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمحيط المثلث س م ع يساوي:"},
+    {19, {319, 150}, "في الشكل المقابل:\nمجموع قياسات الزوايا\nس ، ص ، ع ، ل ، م يساوي:"},
+    {20, {317, 135}, "في الشكل المقابل: ص س ، ص ع\nمماسان للدائرة م ،\nقياس الزاوية ص يساوي:"},
+    {21, {511, 139}, "_إذا كان_ س > 0 ، _قارن_ بين:\n40% من {frac|س|2}      و      75% من {frac|س|3}"},
+    {22, {511, 126}, "_إذا كان_ س^{3} = 7 ، _قارن_ بين:\nس^{6}      و      س^{3} + 42"},
+    {23, {606, 114}, "_إذا كان_ 2^{س} = 16 ، 2س + ص = 16\nفإن قيمة ص تساوي:"},
+    {24, {425, 138}, "_قارن_ بين:\n4 ÷ {frac|4|3}      و      1 ÷ {frac|1|3}"},
+    {25, {424, 138}, "_قارن_ بين:\n{paren|{frac|2|3}}^{−4}      و      {paren|{frac|3|2}}^{4}"},
+    {26, {558, 139}, "_قارن_ بين:\nالبعد بين النقطتين (1 ، 2) ، (−2 ، 4)\nو البعد بين النقطتين (−1 ، −2) ، (2 ، −4)"},
+    {27, {618, 136}, "للمستقيم ص = 2س + 6 ، _قارن_ بين:\nطول الجزء المقطوع من محور السينات\nو طول الجزء المقطوع من محور الصادات"},
+    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:\n6      و      {frac|س|نق}"},
+    {29, {641, 148}, "_إذا كان_ المستقيم ل يمر بالنقطتين (1 ، 1) ، (2 ، 5)\nوالمستقيم م عمودي على المستقيم ل ، _قارن_ بين:\nميل المستقيم م      و      ميل المستقيم ل"},
+    {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
+};
+
+const QColor kLightOrange(255, 222, 173);
+const QColor kPaleYellow(255, 255, 204);
+
+QString cm(const char *length)
+{
+    return QString::fromUtf8(length) + QStringLiteral(" سم");
+}
+
+// Two right triangles LZM and YXM, their sides LM, YM on one line and ZM, XM on another, meeting
+// at M: LZ = 2.7, YM = 10, MX = 8, so YX = 6 and LM = 4.5.
+QImage figure16()
+{
+    const QPointF m(0, 0), x(-8, 0), y(-8, 6), z(3.6, 0), l(3.6, -2.7);
+    Figure f({271, 234}, kLightOrange, QRectF(-8, -2.7, 13.4, 8.7), 24);
+    f.line(x, y);
+    f.line(y, l);
+    f.line(x, z);
+    f.line(z, l);
+    f.rightAngle(x, y, m);
+    f.rightAngle(z, m, l);
+    f.label(x, QStringLiteral("س"), 225);
+    f.label(y, QStringLiteral("ص"), 135);
+    f.label(m, QStringLiteral("م"), 250, 14);
+    f.label(z, QStringLiteral("ع"), 45);
+    f.label(l, QStringLiteral("ل"), 315);
+    f.length(z, l, cm("2,7"), 28);
+    f.length(y, m, cm("10"), -24);
+    f.length(x, m, cm("8"), -14);
+    return f.image();
+}
+
+// Rectangle XYZL (X top right, Y bottom right), XL = 7, LZ = 3, its diagonal XZ and XM = 5 to M
+// on ZY: YM = 4, ZM = 3.
+QImage rectangleFigure(QSize size)
+{
+    const QPointF z(0, 0), y(7, 0), x(7, 3), l(0, 3), m(3, 0);
+    Figure f(size, kLightOrange, QRectF(-1.1, 0, 8.1, 3), 28);
+    f.polyline({x, y, z, l, x});
+    f.line(x, z);
+    f.line(x, m);
+    f.label(x, QStringLiteral("س"), 45);
+    f.label(y, QStringLiteral("ص"), 315);
+    f.label(z, QStringLiteral("ع"), 225);
+    f.label(l, QStringLiteral("ل"), 135);
+    f.label(m, QStringLiteral("م"), 270);
+    f.length(l, x, cm("7"), 13);
+    f.length(l, z, cm("3"), -24);
+    f.length(m, x, cm("5"), -16);
+    return f.image();
+}
+
+// A pentagon with each side carried on beyond one of its vertices; the five exterior angles
+// marked X, Y, Z, L and M.
+QImage figure19()
+{
+    const std::vector<QPointF> corners = {{-1.8, -1.4}, {1.9, -1.5}, {2.7, 1.2}, {0.1, 2.9}, {-2.6, 1.0}};
+    const char *letters[] = {"س", "ص", "ع", "ل", "م"};
+    constexpr qreal kExtension = 1.5;
+    const auto count = corners.size();
+    std::vector<QPointF> ends;
+    QRectF extent;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF from = corners[i];
+        const QPointF to = corners[(i + 1) % count];
+        const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+        ends.push_back(to + along * kExtension);
+        for (QPointF p : {to, ends.back()}) {
+            extent.setLeft(std::min(extent.left(), p.x()));
+            extent.setRight(std::max(extent.right(), p.x()));
+            extent.setTop(std::min(extent.top(), p.y()));
+            extent.setBottom(std::max(extent.bottom(), p.y()));
+        }
+    }
+    Figure f({251, 215}, kPaleYellow, extent, 14);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF vertex = corners[(i + 1) % count];
+        const QPointF next = corners[(i + 2) % count];
+        f.line(corners[i], ends[i]);
+        f.angleArc(vertex, ends[i], next, 15);
+        // The letter stands inside the exterior angle, on its bisector.
+        const QPointF a = f.map(ends[i]) - f.map(vertex);
+        const QPointF b = f.map(next) - f.map(vertex);
+        const QPointF bisector = a / std::hypot(a.x(), a.y()) + b / std::hypot(b.x(), b.y());
+        const qreal direction = std::atan2(-bisector.y(), bisector.x()) * 180 / M_PI;
+        f.label(vertex, QString::fromUtf8(letters[i]), direction, 31);
+    }
+    return f.image();
+}
+
+// A circle with centre M, the tangents from Y touching it at X and Z, the radii MX and MZ, and
+// angle XMZ marked 140 degrees, so that angle Y is 40 degrees.
+QImage figure20()
+{
+    const qreal half = 70 * M_PI / 180;
+    const QPointF m(0, 0), x(std::cos(half), std::sin(half)), z(std::cos(half), -std::sin(half)), y(1 / std::cos(half), 0);
+    Figure f({268, 161}, kPaleYellow, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
+    f.circle(m, 1);
+    f.line(y, x);
+    f.line(y, z);
+    f.line(m, x);
+    f.line(m, z);
+    f.rightAngle(x, m, y);
+    f.rightAngle(z, m, y);
+    f.angleArc(m, x, z, 14);
+    f.text(m, QPointF(34, 0), QStringLiteral("140°"), 17);
+    f.label(m, QStringLiteral("م"), 180, 11);
+    f.label(x, QStringLiteral("س"), 80);
+    f.label(z, QStringLiteral("ع"), 280);
+    f.label(y, QStringLiteral("ص"), 0, 11);
+    return f.image();
+}
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
 } // namespace
 
 namespace assetgen {
@@ -55,6 +219,16 @@ Recipes deliverableRecipes()
     recipes.push_back(backgroundRecipe({837, 560}));
     recipes.push_back(backgroundRecipe({838, 561}));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
+    for (const Statement &statement : kStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
+    }
+    recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
+    recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
+    recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
+    recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
+    recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
     return recipes;
 }
 

@@ -1,22 +1,21 @@
 #include "tools/assetgen/assetcheck.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include "exam/platform/picture.h"
+
+#include <QtEndian>
 
 namespace assetgen {
 
 namespace {
 
-quint32 le32(const QByteArray &data, int at)
+quint16 le16(const QByteArray &data, qsizetype at)
 {
-    const auto *p = reinterpret_cast<const uchar *>(data.constData() + at);
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    return qFromLittleEndian<quint16>(data.constData() + at);
 }
 
-quint16 le16(const QByteArray &data, int at)
+quint32 le32(const QByteArray &data, qsizetype at)
 {
-    const auto *p = reinterpret_cast<const uchar *>(data.constData() + at);
-    return quint16(p[0] | p[1] << 8);
+    return qFromLittleEndian<quint32>(data.constData() + at);
 }
 
 QString sizeText(QSize size)
@@ -24,37 +23,50 @@ QString sizeText(QSize size)
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
 
-QSize decodedSize(const QByteArray &data, const char *format)
+platform::Picture::Format pictureFormat(AssetFormat format)
 {
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer, format);
-    const QImage image = reader.read();
-    return image.size();
+    switch (format) {
+    case AssetFormat::Bmp: return platform::Picture::Format::Bmp;
+    case AssetFormat::Jpeg: return platform::Picture::Format::Jpeg;
+    case AssetFormat::Ico: return platform::Picture::Format::Ico;
+    case AssetFormat::Wmf: break;
+    }
+    return platform::Picture::Format::Wmf;
 }
 
-QString checkBmp(const Recipe &recipe, const QByteArray &data)
+QString checkBmpDepth(const QByteArray &data)
 {
-    constexpr int kHeaderSize = 14 + 40;
-    if (data.size() < kHeaderSize || !data.startsWith("BM"))
-        return QStringLiteral("not a BMP file");
-    if (le32(data, 14) < 40)
-        return QStringLiteral("BMP without a Windows bitmap information header");
-    if (le16(data, 28) != 24)
-        return QStringLiteral("BMP of %1 bits per pixel, not 24").arg(le16(data, 28));
-    const QSize size = decodedSize(data, "BMP");
-    if (size != recipe.size)
-        return QStringLiteral("BMP decodes to %1, not %2").arg(sizeText(size), sizeText(recipe.size));
-    return {};
+    const quint16 bits = le16(data, 28);
+    return bits == 24 ? QString() : QStringLiteral("a BMP of %1 bits per pixel, not 24").arg(bits);
 }
 
-QString checkJpeg(const Recipe &recipe, const QByteArray &data)
+// The directory of an icon file against the images the recipe asked for.
+QString checkIconImages(const Recipe &recipe, const QByteArray &data)
 {
-    if (data.size() < 11 || !data.startsWith("\xFF\xD8\xFF\xE0") || data.mid(6, 5) != QByteArray("JFIF", 5))
-        return QStringLiteral("not a JFIF JPEG file");
-    const QSize size = decodedSize(data, "JPEG");
-    if (size != recipe.size)
-        return QStringLiteral("JPEG decodes to %1, not %2").arg(sizeText(size), sizeText(recipe.size));
+    constexpr int kHeader = 6;
+    constexpr int kEntry = 16;
+    const quint16 count = le16(data, 4);
+    if (count != recipe.iconImages.size())
+        return QStringLiteral("an icon of %1 images, not %2").arg(count).arg(recipe.iconImages.size());
+    if (data.size() < kHeader + kEntry * count)
+        return QStringLiteral("a truncated icon directory");
+    for (int i = 0; i < count; ++i) {
+        const qsizetype entry = kHeader + kEntry * i;
+        const int width = uchar(data[entry]) == 0 ? 256 : uchar(data[entry]);
+        const int height = uchar(data[entry + 1]) == 0 ? 256 : uchar(data[entry + 1]);
+        const quint32 offset = le32(data, entry + 12);
+        if (qsizetype(offset) + 40 > data.size())
+            return QStringLiteral("icon image %1 lies outside the file").arg(i + 1);
+        const int bits = le16(data, offset + 14);
+        const IconImage &wanted = recipe.iconImages[std::size_t(i)];
+        if (QSize(width, height) != wanted.size || bits != int(wanted.colors))
+            return QStringLiteral("icon image %1 is %2 at %3 bits per pixel, not %4 at %5")
+                .arg(i + 1)
+                .arg(sizeText({width, height}))
+                .arg(bits)
+                .arg(sizeText(wanted.size))
+                .arg(int(wanted.colors));
+    }
     return {};
 }
 
@@ -62,15 +74,21 @@ QString checkJpeg(const Recipe &recipe, const QByteArray &data)
 
 QString checkAsset(const Recipe &recipe, const QByteArray &data)
 {
-    if (data.isEmpty())
-        return QStringLiteral("the recipe wrote no data");
+    QString error;
+    const auto picture = platform::Picture::fromData(data, &error);
+    if (!picture)
+        return QStringLiteral("cannot be read back: %1").arg(error);
+    if (picture->format() != pictureFormat(recipe.format))
+        return QStringLiteral("reads back as %1, not %2").arg(picture->formatName(), formatName(recipe.format));
+    if (picture->storedSize() != recipe.size)
+        return QStringLiteral("reads back at %1, not %2").arg(sizeText(picture->storedSize()), sizeText(recipe.size));
     switch (recipe.format) {
-    case AssetFormat::Bmp: return checkBmp(recipe, data);
-    case AssetFormat::Jpeg: return checkJpeg(recipe, data);
-    case AssetFormat::Ico:
+    case AssetFormat::Bmp: return checkBmpDepth(data);
+    case AssetFormat::Ico: return checkIconImages(recipe, data);
+    case AssetFormat::Jpeg:
     case AssetFormat::Wmf: break;
     }
-    return QStringLiteral("no check for the format %1").arg(formatName(recipe.format));
+    return {};
 }
 
 } // namespace assetgen

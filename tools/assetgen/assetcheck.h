@@ -7,8 +7,9 @@
 
 namespace assetgen {
 
-// Reads a written asset back and compares it with its recipe: format, exact size, and for a
-// BMP a 24-bit image, for a JPEG the JFIF header. Returns what is wrong, or an empty text.
+// Reads a written asset back as the programs will (platform::Picture) and compares it with its
+// recipe: format and exact size; and from the headers, a BMP's 24 bits per pixel and an icon's
+// image sizes and colours in order. Returns what is wrong, or an empty text.
 QString checkAsset(const Recipe &recipe, const QByteArray &data);
 
 } // namespace assetgen

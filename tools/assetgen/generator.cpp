@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <exception>
+
 #include <utility>
 
 namespace assetgen {
@@ -65,8 +67,14 @@ QStringList Generator::writeAll(const QString &outDir)
     QThreadPool pool;
     for (const Recipe &recipe : m_recipes) {
         pool.start([&recipe, &outDir, &mutex, &errors] {
-            const QByteArray data = recipe.encode();
-            QString error = checkAsset(recipe, data);
+            QByteArray data;
+            QString error;
+            try {
+                data = recipe.encode();
+                error = checkAsset(recipe, data);
+            } catch (const std::exception &failure) {
+                error = QString::fromUtf8(failure.what());
+            }
             if (error.isEmpty()) {
                 QSaveFile file(QDir(outDir).filePath(recipe.fileName));
                 if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())

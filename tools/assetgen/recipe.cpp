@@ -1,42 +1,60 @@
 #include "tools/assetgen/recipe.h"
 
-#include <QBuffer>
+#include "tools/assetgen/writers/bmpwriter.h"
+#include "tools/assetgen/writers/jpegwriter.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace assetgen {
 
+namespace {
+
+constexpr int kJpegQuality = 92;
+
+QByteArray written(const std::optional<QByteArray> &data, const QString &error)
+{
+    if (!data)
+        throw std::runtime_error(error.toStdString());
+    return *data;
+}
+
+} // namespace
+
 Recipe bitmapRecipe(QString fileName, QSize size, std::function<QImage()> draw)
 {
-    return {std::move(fileName), AssetFormat::Bmp, size, 0,
-            [draw = std::move(draw)] { return encodeBmp(draw()); }};
+    return {std::move(fileName), AssetFormat::Bmp, size, 0, {}, [draw = std::move(draw)] {
+                QString error;
+                const auto data = BmpWriter::write(draw(), &error);
+                return written(data, error);
+            }};
 }
 
 Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw)
 {
-    return {std::move(fileName), AssetFormat::Jpeg, size, 0,
-            [draw = std::move(draw)] { return encodeJpeg(draw()); }};
+    return {std::move(fileName), AssetFormat::Jpeg, size, 0, {}, [draw = std::move(draw)] {
+                QString error;
+                const auto data = JpegWriter::write(draw(), kJpegQuality, &error);
+                return written(data, error);
+            }};
 }
 
-QByteArray encodeBmp(const QImage &image)
+Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function<QImage(const IconImage &)> draw)
 {
-    // Qt writes a 32-bit image as a 24-bit BMP without alpha.
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP"))
-        return {};
-    return data;
-}
-
-QByteArray encodeJpeg(const QImage &image)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95))
-        return {};
-    return data;
+    QSize largest;
+    for (const IconImage &image : images) {
+        if (image.size.width() * image.size.height() > largest.width() * largest.height())
+            largest = image.size;
+    }
+    return {std::move(fileName), AssetFormat::Ico, largest, 0, images,
+            [images, draw = std::move(draw)] {
+                QList<IcoWriter::Image> drawn;
+                for (const IconImage &image : images)
+                    drawn.append({draw(image), image.colors});
+                QString error;
+                const auto data = IcoWriter::write(drawn, &error);
+                return written(data, error);
+            }};
 }
 
 QString formatName(AssetFormat format)

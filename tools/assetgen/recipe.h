@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/writers/icowriter.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -12,14 +14,22 @@ namespace assetgen {
 
 enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
+// One image of an icon file: its size and its colours.
+struct IconImage {
+    QSize size;
+    IcoWriter::Colors colors = IcoWriter::Colors::Sixteen;
+};
+
 // One picture asset as a deliverable declares it: its file name, its format and its exact size
-// (bitmap pixels; for a metafile its bounding box in its own units at unitsPerInch), and the
-// code that draws and encodes it.
+// (bitmap pixels; an icon's largest image; a metafile's bounding box in its own units at
+// unitsPerInch), an icon's images, and the code that draws and encodes it (which may throw
+// std::exception to report a failure).
 struct Recipe {
     QString fileName;
     AssetFormat format = AssetFormat::Bmp;
     QSize size;
     int unitsPerInch = 0;
+    std::vector<IconImage> iconImages;
     std::function<QByteArray()> encode;
 };
 
@@ -29,9 +39,10 @@ using Recipes = std::vector<Recipe>;
 Recipe bitmapRecipe(QString fileName, QSize size, std::function<QImage()> draw);
 // A JFIF JPEG of the picture that draw returns.
 Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw);
-
-QByteArray encodeBmp(const QImage &image);
-QByteArray encodeJpeg(const QImage &image);
+// An icon file of the given images in order, each drawn by draw at its size and colours (the
+// writer reduces it to the palette; alpha below 128 is transparent).
+Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
+                  std::function<QImage(const IconImage &)> draw);
 
 QString formatName(AssetFormat format);
 

@@ -69,8 +69,15 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: contactsheet <Deliverable> <output folder>\n");
+    if (args.size() < 3 || args.size() > 5) {
+        std::fprintf(stderr, "usage: contactsheet <Deliverable> <output folder> [scale [name pattern]]\n");
+        return 2;
+    }
+    // A scale and a name pattern look closer at a few pictures.
+    const double scale = args.size() > 3 ? args[3].toDouble() : 1.0;
+    const QRegularExpression only(args.size() > 4 ? args[4] : QString());
+    if (scale <= 0 || !only.isValid()) {
+        std::fprintf(stderr, "contactsheet: bad scale or name pattern\n");
         return 2;
     }
     const QString deliverable = args[1];
@@ -98,12 +105,16 @@ int main(int argc, char *argv[])
     }
     int failures = 0;
     for (const QString &name : names) {
-        const QImage image = loadAsset(assets.filePath(name));
+        if (!only.match(name).hasMatch())
+            continue;
+        QImage image = loadAsset(assets.filePath(name));
         if (image.isNull()) {
             std::fprintf(stderr, "contactsheet: cannot decode %s\n", qPrintable(name));
             ++failures;
             continue;
         }
+        if (scale != 1.0)
+            image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QString sheet = QStringLiteral("other");
         for (const Role &role : roles) {
             if (role.pattern.match(name).hasMatch()) {
@@ -115,7 +126,7 @@ int main(int argc, char *argv[])
     }
     for (const auto &[sheet, items] : sheets) {
         const QString path = out.filePath(deliverable + QLatin1Char('-') + sheet + QStringLiteral(".png"));
-        if (!composeSheet(items, 1400).save(path)) {
+        if (!composeSheet(items, int(1400 * std::max(1.0, scale))).save(path)) {
             std::fprintf(stderr, "contactsheet: cannot write %s\n", qPrintable(path));
             ++failures;
         } else {
