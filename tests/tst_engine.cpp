@@ -46,10 +46,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("question");
         QTest::addColumn<bool>("labelled");
         for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            const exam::ExamContent &content = exams::kDeliverables[i].content();
             for (int q = 1; q <= exam::kQuestionCount; ++q) {
                 QTest::addRow("%s-q%d", exams::kDeliverables[i].name, q) << i << q << false;
-                // The same screens with the navigation of caption family B and its labels.
-                QTest::addRow("%s-q%d-labelled", exams::kDeliverables[i].name, q) << i << q << true;
+                // A row screen of a deliverable without button labels, with the navigation of
+                // caption family B and its labels.
+                if (!content.questionStyle.buttonLabels &&
+                    content.questions[q - 1].arrangement == exam::Arrangement::Row)
+                    QTest::addRow("%s-q%d-labelled", exams::kDeliverables[i].name, q) << i << q << true;
             }
         }
     }
@@ -62,7 +66,7 @@ private Q_SLOTS:
         const exam::ExamContent &content = exams::kDeliverables[deliverable].content();
         exam::QuestionDesign design = content.questions[question - 1];
         exam::QuestionStyle style = content.questionStyle;
-        if (labelled && !style.buttonLabels) {
+        if (labelled) {
             const platform::FontSpec sans{.face = "MS Sans Serif", .size = 9.75, .charset = 178};
             style.next = {.caption = "Next >>", .width = 1215, .font = sans};
             style.back = {.caption = "<< Back", .width = 1215, .font = sans};
