@@ -203,6 +203,24 @@ QImage figure20()
     return f.image();
 }
 
+// The answers drawn as pictures: black on the yellow of their buttons.
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+const OptionPicture kOptionPictures[] = {
+    {5, 4, {126, 63}, "د) {frac|س^{2} + ص^{2}|س − ص}"},
+    {18, 1, {136, 56}, "أ) 8 + {sqrt|58}"},
+    {18, 2, {154, 51}, "ب) 8 + {sqrt|41}"},
+    {18, 3, {145, 51}, "ج) 8 + {sqrt|40}"},
+    {18, 4, {145, 48}, "د) 8 + {sqrt|52}"},
+};
+
+const QColor kOptionGround(255, 255, 128);
+
 QString questionFile(int question, const char *role)
 {
     return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
@@ -229,6 +247,11 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
     recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
     recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
+                                     [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
+    }
     return recipes;
 }
 
