@@ -251,22 +251,10 @@ const OptionPicture kOptionPictures[] = {
     {18, 4, {104, 46}, "د) 2{sqrt|ط}"},
 };
 
-const QColor kOptionGround(255, 255, 0);
-
-// The expression centred on the yellow ground, as large as fits with a small margin.
-QImage optionPicture(QSize size, const QString &markup)
+// The yellow of the buttons they lie on: question 4's are pure yellow, the others light yellow.
+QColor optionGround(int question)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kOptionGround);
-    const StatementTypesetter typesetter(markup);
-    const QSizeF room(size.width() - 6, size.height() - 4);
-    const qreal fontSize = typesetter.fittingFontSize(room);
-    const QSizeF set = typesetter.size(fontSize);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRectF box((size.width() - set.width()) / 2, (size.height() - set.height()) / 2, set.width(), set.height());
-    typesetter.draw(painter, box, fontSize);
-    return image;
+    return question == 4 ? QColor(255, 255, 0) : QColor(255, 255, 128);
 }
 
 QString questionFile(int question, const QString &role)
@@ -440,7 +428,9 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         recipes.push_back(jpegRecipe(questionFile(option.question, QStringLiteral("option%1.jpg").arg(option.option)),
-                                     option.size, [size = option.size, markup] { return optionPicture(size, markup); }));
+                                     option.size, [size = option.size, ground = optionGround(option.question), markup] {
+                                         return expressionPicture(size, ground, markup);
+                                     }));
     }
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
