@@ -16,7 +16,7 @@
 
 namespace assetgen {
 
-Q_LOGGING_CATEGORY(lcStatement, "assetgen.statement")
+Q_LOGGING_CATEGORY(lcStatement, "assetgen.statement", QtInfoMsg)
 
 namespace {
 
