@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -32,8 +33,9 @@ public:
     // The size of the laid-out statement at a font size.
     QSizeF size(qreal fontSize) const;
     // Draws the statement at the largest size that fits box (but no larger than maxFontSize),
-    // right-aligned and vertically centred; returns the font size used.
-    qreal draw(QPainter &painter, const QRectF &box, qreal maxFontSize = 1e9) const;
+    // right-aligned (or centred) and vertically centred; returns the font size used.
+    qreal draw(QPainter &painter, const QRectF &box, qreal maxFontSize = 1e9,
+               Qt::Alignment horizontal = Qt::AlignRight) const;
 
 private:
     struct Line;
@@ -44,5 +46,9 @@ private:
 // Throws std::invalid_argument on malformed markup or when the statement would be set too
 // small to read.
 QImage statementPicture(QSize size, const QString &markup);
+
+// An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
+// centred on a ground of its own colour, as large as fits with a margin.
+QImage expressionPicture(QSize size, QColor ground, const QString &markup);
 
 } // namespace assetgen
