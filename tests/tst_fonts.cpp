@@ -32,7 +32,7 @@ private Q_SLOTS:
         QTest::addColumn<FontSpec>("spec");
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("weight");
-        QTest::addRow("title") << kTitle << 15.75 << int(QFont::Bold);
+        QTest::addRow("title, scaled") << kTitle << 15.75 * 0.875 << int(QFont::Bold);
         QTest::addRow("navigation") << FontSpec{"MS Sans Serif", 9.75, 400, false, 178} << 9.75 << int(QFont::Normal);
         QTest::addRow("start demi") << FontSpec{"Bookman Old Style", 27.75, 600, false, 0} << 27.75 << int(QFont::DemiBold);
         QTest::addRow("start light") << FontSpec{"Bookman Old Style", 36, 300, false, 0} << 36.0 << int(QFont::Light);
@@ -145,6 +145,10 @@ private Q_SLOTS:
         QTest::addRow("button label") << u"إعادة المحاولة"_s << buttonLabel << QSize(1575, 495) << ControlKind::Label
                                       << true;
         QTest::addRow("solution letter") << u"أ"_s << cell << QSize(855, 375) << ControlKind::Label << true;
+        QTest::addRow("answer, hamza above and tail below") << u"أ) 12 سم"_s << answer << QSize(1695, 615)
+                                                            << ControlKind::OptionButton << true;
+        QTest::addRow("answer, mark over blanks") << u"ج)  360  ْ"_s << answer << QSize(1695, 615)
+                                                  << ControlKind::OptionButton << true;
         QTest::addRow("answer") << u"ب) 40%0"_s << answer << QSize(1695, 615) << ControlKind::OptionButton << true;
         QTest::addRow("legend, lines of its own")
             << u"(أ) الكمية الأولى أكبر\r\n(ب) الكمية الثانية أكبر\r\n(ج) الكميتان متساويتان\r\n(د) المعطيات لا تكفي للمقارنة"_s

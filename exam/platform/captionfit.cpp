@@ -95,7 +95,7 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     qreal top = kind == ControlKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
     // The Arabic letters reach higher and lower than the Latin box (a hamza on an alef, the tail
     // of a jeem): where they would be cut off, the text moves just enough to show them whole,
-    // as the designed face showed them, and down rather than up when they cannot all show.
+    // as the designed face showed them.
     auto [inkTop, inkBottom] = inkRows(layout);
     QFont underlined = font;
     underlined.setUnderline(true);
@@ -105,10 +105,12 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     constexpr qreal kAntialiasing = 1.0;
     const qreal roomAbove = top + inkTop - kAntialiasing - area.top();
     const qreal overBelow = top + inkBottom + kAntialiasing - (area.top() + area.height());
-    if (roomAbove < 0)
+    if (roomAbove - overBelow < 0)
+        top -= (roomAbove + overBelow) / 2; // no room to spare: centre the ink
+    else if (roomAbove < 0)
         top -= roomAbove;
     else if (overBelow > 0)
-        top -= std::min(overBelow, roomAbove);
+        top -= overBelow;
     const QPointF origin(area.left(), top);
     layout.draw(&painter, origin);
     if (underline) {
