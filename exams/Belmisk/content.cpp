@@ -53,15 +53,15 @@ constexpr ControlDesign kIntro1Controls[] = {
 };
 
 // The section 2 intro says what the letters of the comparison problems stand for, in a label
-// beside its start button.
+// beside its start button, one letter a line (U+2028 breaks the line).
 constexpr ControlDesign kIntro2Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {360, 480, 7935, 3015},
      .picture = "banner2.wmf"},
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {720, 3960, 7335, 1695},
      .picture = "legend.bmp"},
     {.kind = ControlKind::Label, .name = "Label1", .rect = {3120, 5760, 5355, 1575},
-     .caption = "(أ) الكمية الأولى أكبر\n(ب) الكمية الثانية أكبر\n"
-                "(ج) الكميتان متساويتان\n(د) المعطيات لا تكفي للمقارنة",
+     .caption = "(أ) الكمية الأولى أكبر\u2028(ب) الكمية الثانية أكبر\u2028"
+                "(ج) الكميتان متساويتان\u2028(د) المعطيات لا تكفي للمقارنة",
      .font = kArial1425Bold, .backStyle = 0, .foreColor = kDarkBlue},
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {120, 5760, 2775, 1575},
      .caption = "START", .font = kStartFontLight},

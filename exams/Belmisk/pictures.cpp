@@ -152,18 +152,22 @@ QImage figure19()
 }
 
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
-// outside it; the region between the arc and ص is hatched.
+// outside it; the region between the arc and ص is hatched. The screen stretches the picture more
+// across than down, so it is drawn narrower by the same ratio to show a true circle there.
 QImage figure20()
 {
     QImage image(209, 183, QImage::Format_RGB32);
     QPainter painter;
     startFigure(image, painter);
 
-    const QPointF centre(92, 103);
-    const qreal radius = 64;
-    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    const QPointF s = centre + QPointF(radius, 0);
-    const QPointF y = centre + QPointF(radius, -radius);
+    constexpr qreal kShownAcross = 4215.0 / 209.0;
+    constexpr qreal kShownDown = 3015.0 / 183.0;
+    const qreal squeeze = kShownDown / kShownAcross;
+    const QPointF centre(82, 104);
+    const qreal radius = 70;
+    const QRectF circle(centre.x() - radius * squeeze, centre.y() - radius, 2 * radius * squeeze, 2 * radius);
+    const QPointF s = centre + QPointF(radius * squeeze, 0);
+    const QPointF y = centre + QPointF(radius * squeeze, -radius);
     const QPointF z = centre + QPointF(0, -radius);
 
     QPainterPath square;
@@ -176,17 +180,16 @@ QImage figure20()
     painter.drawEllipse(circle);
     painter.drawPath(square);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5, 2.5);
+    painter.drawEllipse(centre, 2.5 * squeeze, 2.5);
     painter.setBrush(Qt::NoBrush);
 
     painter.setFont(figureFont(17));
-    drawLabel(painter, centre + QPointF(-10, 10), QStringLiteral("م"));
-    drawLabel(painter, s + QPointF(11, 8), QStringLiteral("س"));
-    drawLabel(painter, y + QPointF(10, -8), QStringLiteral("ص"));
-    drawLabel(painter, z + QPointF(-14, -12), QStringLiteral("ع"));
+    drawLabel(painter, centre + QPointF(-9, 11), QStringLiteral("م"));
+    drawLabel(painter, s + QPointF(10, 8), QStringLiteral("س"));
+    drawLabel(painter, y + QPointF(9, -8), QStringLiteral("ص"));
+    drawLabel(painter, z + QPointF(-12, -12), QStringLiteral("ع"));
     return image;
 }
-
 
 // --- Statements: the questions as an Arabic maths teacher writes them -------------------------
 // Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
@@ -581,9 +584,10 @@ void drawTarget(WmfWriter &writer, QSize box)
     writer.deleteObject(white);
 }
 
-// Where the result screen's total label lies on the clip-art, in the clip-art's own units: the
-// card is centred on it so that the total shows on the card.
-constexpr QPoint kCardCentre(2287, 547);
+// Where the result screen's total shows on the clip-art, in the clip-art's own units: across, the
+// middle of the total label; down, the middle of its first line (a label sets its text from its
+// top). The card is centred there so that the total shows on the card.
+constexpr QPoint kCardCentre(2287, 430);
 
 // A grinning smiley face in a graduation cap holding up an orange-red card in its upper right.
 void drawClipart(WmfWriter &writer, QSize)
@@ -595,14 +599,14 @@ void drawClipart(WmfWriter &writer, QSize)
     // The arm reaching up to the card, behind the face.
     QPainterPath arm;
     arm.moveTo(face + QPoint(560, -120));
-    arm.cubicTo(QPointF(1900, 1000), QPointF(2050, 900), QPointF(2150, 880));
-    arm.lineTo(QPointF(2290, 1000));
-    arm.cubicTo(QPointF(2100, 1120), QPointF(1850, 1250), QPointF(1560, 1450));
+    arm.cubicTo(QPointF(1900, 880), QPointF(2050, 780), QPointF(2150, 760));
+    arm.lineTo(QPointF(2290, 880));
+    arm.cubicTo(QPointF(2100, 1000), QPointF(1850, 1200), QPointF(1560, 1450));
     arm.closeSubpath();
     fillPath(writer, arm, QColor(255, 210, 0), outline, 24);
 
     // The card, held up in the upper right.
-    const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 370, 940, 740);
+    const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 340, 940, 680);
     const int cardPen = writer.createPen(outline, 24);
     const int cardBrush = writer.createSolidBrush(QColor(255, 69, 0));
     writer.selectObject(cardPen);
@@ -611,7 +615,7 @@ void drawClipart(WmfWriter &writer, QSize)
     // The hand gripping the card's lower edge.
     const int hand = writer.createSolidBrush(QColor(255, 210, 0));
     writer.selectObject(hand);
-    writer.ellipse(QRect(2100, 820, 260, 220));
+    writer.ellipse(QRect(2100, 700, 260, 220));
 
     // The face, its eyes and the grin with its teeth.
     writer.ellipse(QRect(face.x() - radius, face.y() - radius, 2 * radius, 2 * radius));
