@@ -539,12 +539,12 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     return fontSize;
 }
 
-QImage statementPicture(QSize size, const QString &markup)
+QImage statementPicture(QSize size, const QString &markup, QColor edge, QColor middle)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    fillEdgeGradient(painter, image.rect(), QColor(88, 166, 96), QColor(226, 246, 220));
+    fillEdgeGradient(painter, image.rect(), edge, middle);
     drawDoubleFrame(painter, image.rect());
     const int marginX = kDoubleFrameWidth + std::max(8, size.width() / 40);
     const int marginY = kDoubleFrameWidth + std::max(5, size.height() / 16);

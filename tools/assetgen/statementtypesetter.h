@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -40,9 +41,10 @@ private:
     std::vector<std::unique_ptr<Line>> m_lines;
 };
 
-// A statement picture: the green panel with its double frame and the statement filling it.
-// Throws std::invalid_argument on malformed markup or when the statement would be set too
-// small to read.
-QImage statementPicture(QSize size, const QString &markup);
+// A statement picture: the green panel (edge colour at top and bottom, middle colour along its
+// middle) with its double frame and the statement filling it. Throws std::invalid_argument on
+// malformed markup or when the statement would be set too small to read.
+QImage statementPicture(QSize size, const QString &markup, QColor edge = QColor(88, 166, 96),
+                        QColor middle = QColor(226, 246, 220));
 
 } // namespace assetgen
