@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
@@ -207,6 +208,96 @@ QImage figure20()
     return f.image;
 }
 
+// --- Statements ---------------------------------------------------------------------------
+
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
+// digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
+// comparison the first quantity stands on the right, an Arabic comma between the two.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kStatements[] = {
+    {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
+    {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
+    {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
+    {4, {630, 136}, "_إذا كان_ ٢س − ١ = ١١ ، ٣ص = ١٢\nفإن قيمة {frac|س|ص} تساوي:"},
+    {5, {629, 139}, "_إذا كان_ ٧(س + ص) − ٤(س + ص) = ٢٤\nفإن قيمة س + ص تساوي:"},
+    {6, {629, 139}, "_إذا كان_ ١ − س − ٢س − ٣س = ٦س − ١\nفإن قيمة {sqrt|٦س} تساوي:"},
+    {7, {628, 138}, "_إذا كان_ ٢س + ٤ص = ٦\nفإن قيمة س + ٢ص تساوي:"},
+    {8, {630, 138}, "_إذا كان_ ٢س − ٣ص = ٣ص − س\nفإن س بدلالة ص تساوي:"},
+    {9, {648, 125}, "_إذا كان_ س + ص = ٣ ، {frac|ع|٢} = ٥\nفإن قيمة ٣س + ٣ص + ٣ع تساوي:"},
+    {10, {629, 137}, "_إذا كان_ س ص + ع = ص\nفإن س بدلالة ص ، ع تساوي:"},
+    {11, {541, 135}, "_إذا كان_ {frac|س − ص|ص} = {frac|٢|٣}\nفإن قيمة {frac|س|ص} تساوي:"},
+    {12, {617, 138}, "_إذا كان_ {frac|١٠^{س}|١٠^{ص}} = ١٠٠ ، ١٠^{٣ص} = ١٠٠٠\nفإن قيمة س تساوي:"},
+    {13, {617, 137}, "_إذا كان_ {frac|س + ص + ل|٣} = {frac|س + ص|٢}\nفإن ل تساوي:"},
+    {14, {534, 124}, "_إذا كان_ س ل = ص\nفإن س ص تساوي:"},
+    // x = 3 and y = 2 are the only positive whole numbers that solve it; the question asks for
+    // x + 2y, so that 7, the stored key, is the one right answer.
+    {15, {663, 149}, "_إذا كان_ {frac|س|٨} + {frac|ص|٥} = {frac|٣١|٤٠} حيث س ، ص عددان صحيحان موجبان\nفإن قيمة س + ٢ص تساوي:"},
+    {16, {343, 147}, "في الشكل المقابل:\nع بدلالة س ، ص تساوي:"},
+    {17, {500, 146}, "ما طول قطر المربع الذي\nطول ضلعه {sqrt|٢} سم ؟"},
+    {18, {293, 136}, "في الشكل المقابل:\nطول س ص بالسنتيمتر يساوي:"},
+    {21, {582, 147}, "_قارن_ بين: {frac|١|س} ، {frac|١|س^{٢}}\n_إذا كان_ −١ < س < ٠"},
+    {22, {593, 147}, "_قارن_ بين: {frac|س|ص} ÷ {frac|ع|ل} ، {frac|ص × ع|س × ل}\nحيث س ، ص ، ع ، ل لا تساوي صفرًا"},
+    {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
+    {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
+    // 60 % of x is the greater, as the stored key has it, only for a negative x.
+    {25, {557, 148}, "_قارن_ بين: ٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
+    {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
+    {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
+    {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
+    {29, {497, 147}, "_قارن_ بين:\n{frac|٨|٣} − ٠٫٢٤ ، ١٫٧٦ + {frac|٢|٣}"},
+    {30, {495, 146}, "_قارن_ بين:\n٣{sqrt|٢} ، ٢{sqrt|٣}"},
+};
+
+// --- Option pictures: the answer's letter and an expression that needs two dimensions -------
+
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+// Digits as on the captioned buttons beside them.
+const OptionPicture kOptionPictures[] = {
+    {10, 1, {108, 60}, "أ) {frac|ص + ع|ص}"},
+    {10, 2, {116, 61}, "ب) {frac|ص − ع|ع}"},
+    {10, 3, {103, 53}, "ج) {frac|ع − ص|ص}"},
+    {10, 4, {127, 57}, "د) 1 − {frac|ع|ص}"},
+    {13, 1, {112, 53}, "أ) {frac|س − ص|2}"},
+    {13, 2, {127, 57}, "ب) {frac|س + ص|2}"},
+    {14, 1, {96, 39}, "أ) ل ص^{2}"},
+    {14, 2, {99, 41}, "ب) ص ل^{2}"},
+    {14, 3, {80, 57}, "ج) {frac|ص^{2}|ل}"},
+    {14, 4, {71, 57}, "د) {frac|ل|ص^{2}}"},
+    {17, 3, {68, 61}, "ج) {frac|{sqrt|2}|2}"},
+    {17, 4, {88, 52}, "د) 2{sqrt|2}"},
+};
+
+QImage optionPicture(QSize size, const QString &markup)
+{
+    const StatementTypesetter typesetter(markup);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(252, 245, 95));
+    QPainter painter(&image);
+    const QRectF box = QRectF(image.rect()).adjusted(3, 2, -3, -2);
+    typesetter.draw(painter, box, 26);
+    return image;
+}
+
+// The statement panel: dark green at its top and bottom edges, pale along its middle.
+const QColor kPanelEdge(28, 111, 24);
+const QColor kPanelMiddle(220, 234, 205);
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
 } // namespace
 
 namespace assetgen {
@@ -221,6 +312,18 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
+    for (const Statement &statement : kStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] {
+                                           return statementPicture(size, markup, kPanelEdge, kPanelMiddle);
+                                       }));
+    }
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return optionPicture(size, markup); }));
+    }
     return recipes;
 }
 
