@@ -278,16 +278,7 @@ const OptionPicture kOptionPictures[] = {
     {17, 4, {88, 52}, "د) 2{sqrt|2}"},
 };
 
-QImage optionPicture(QSize size, const QString &markup)
-{
-    const StatementTypesetter typesetter(markup);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(252, 245, 95));
-    QPainter painter(&image);
-    const QRectF box = QRectF(image.rect()).adjusted(3, 2, -3, -2);
-    typesetter.draw(painter, box, 26);
-    return image;
-}
+const QColor kOptionGround(252, 245, 95);
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const QColor kPanelEdge(28, 111, 24);
@@ -322,7 +313,7 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return optionPicture(size, markup); }));
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
     }
     return recipes;
 }
