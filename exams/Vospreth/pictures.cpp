@@ -1,0 +1,431 @@
+// Vospreth's picture assets: the recipes the build-time generator draws them from.
+
+#include "tools/assetgen/panel.h"
+#include "tools/assetgen/recipe.h"
+
+#include <QFont>
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace assetgen;
+
+// Fine horizontal stripes: the top row dark, then two rows of each tone in turn.
+QImage background()
+{
+    QImage image(835, 560, QImage::Format_RGB32);
+    const QRgb dark = qRgb(0xE4, 0xE4, 0xCA);
+    const QRgb light = qRgb(0xF0, 0xF0, 0xE2);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb tone = ((y + 1) / 2) % 2 == 0 ? dark : light;
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line, line + image.width(), tone);
+    }
+    return image;
+}
+
+QImage legend()
+{
+    QImage image(467, 96, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(image.rect(), QColor(0xCC, 0xFF, 0xCC));
+    drawDoubleFrame(painter, image.rect());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(56);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(220, 0, 0));
+    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
+                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
+    const int slot = (image.width() - 2 * 18) / 5;
+    for (int i = 0; i < 5; ++i)
+        painter.drawText(QRect(18 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
+    return image;
+}
+
+
+// --- Figure pictures: black line drawings with Arabic letters on pale yellow -------------
+
+const QColor kFigureGround(0xF5, 0xE4, 0x9C);
+
+class Figure
+{
+public:
+    explicit Figure(QSize size)
+        : m_image(size, QImage::Format_RGB32)
+    {
+        m_image.fill(kFigureGround);
+        m_painter.begin(&m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.setRenderHint(QPainter::TextAntialiasing);
+        m_painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+
+    QPainter &painter() { return m_painter; }
+
+    void line(QPointF a, QPointF b) { m_painter.drawLine(a, b); }
+
+    void polygon(std::initializer_list<QPointF> points)
+    {
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawPolygon(QPolygonF(QList<QPointF>(points)));
+    }
+
+    // A text centred on a point: letters of the points, lengths, angle measures.
+    void label(QPointF centre, const QString &text, int pixelSize = 17)
+    {
+        QFont font(QStringLiteral("Noto Naskh Arabic"));
+        font.setPixelSize(pixelSize);
+        font.setBold(true);
+        m_painter.setFont(font);
+        const QRectF box(centre.x() - 60, centre.y() - 20, 120, 40);
+        m_painter.drawText(box, Qt::AlignCenter, text);
+    }
+
+    // The small square of a right angle at vertex between the directions to a and b.
+    void rightAngle(QPointF vertex, QPointF a, QPointF b, qreal side = 10)
+    {
+        const QPointF u = unit(a - vertex) * side;
+        const QPointF v = unit(b - vertex) * side;
+        QPen thin(Qt::black, 1.3);
+        m_painter.save();
+        m_painter.setPen(thin);
+        m_painter.drawPolyline(QPolygonF({vertex + u, vertex + u + v, vertex + v}));
+        m_painter.restore();
+    }
+
+    // A short stroke across the middle of a segment: the mark of equal sides.
+    void tick(QPointF a, QPointF b, qreal half = 6)
+    {
+        const QPointF mid = (a + b) / 2;
+        const QPointF n = normal(b - a) * half;
+        line(mid - n, mid + n);
+    }
+
+    // An arrowhead in the middle of a segment pointing from a to b: the mark of parallels.
+    void arrow(QPointF a, QPointF b, qreal size = 7)
+    {
+        const QPointF mid = (a + b) / 2 + unit(b - a) * size / 2;
+        const QPointF d = unit(b - a) * size;
+        const QPointF n = normal(b - a) * (size * 0.6);
+        m_painter.save();
+        m_painter.setPen(QPen(Qt::black, 1.6));
+        m_painter.drawPolyline(QPolygonF({mid - d + n, mid, mid - d - n}));
+        m_painter.restore();
+    }
+
+    // An arc at vertex from the direction to a to the direction to b, the shorter way round.
+    void angleArc(QPointF vertex, QPointF a, QPointF b, qreal radius)
+    {
+        const qreal start = QLineF(vertex, a).angle();
+        qreal span = QLineF(vertex, b).angle() - start;
+        while (span > 180)
+            span -= 360;
+        while (span < -180)
+            span += 360;
+        m_painter.save();
+        m_painter.setPen(QPen(Qt::black, 1.3));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawArc(QRectF(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius),
+                          int(start * 16), int(span * 16));
+        m_painter.restore();
+    }
+
+    // The point at distance from vertex along the bisector of the angle a-vertex-b.
+    static QPointF inAngle(QPointF vertex, QPointF a, QPointF b, qreal distance)
+    {
+        return vertex + unit(unit(a - vertex) + unit(b - vertex)) * distance;
+    }
+
+    static QPointF unit(QPointF v)
+    {
+        const qreal length = std::hypot(v.x(), v.y());
+        return length > 0 ? v / length : QPointF();
+    }
+
+    static QPointF normal(QPointF v)
+    {
+        const QPointF u = unit(v);
+        return {-u.y(), u.x()};
+    }
+
+    QImage finish()
+    {
+        m_painter.end();
+        return m_image;
+    }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};
+
+// Triangle XYZ with the altitude ZL onto XY: XL = 8, LY = 12, ZL = 6, so XZ = 10 and the
+// triangle XLZ is 40 % of XYZ.
+QImage figure16()
+{
+    Figure f({335, 169});
+    const qreal unit = 14.5;
+    const QPointF x(22, 140);
+    const QPointF l = x + QPointF(8 * unit, 0);
+    const QPointF y = x + QPointF(20 * unit, 0);
+    const QPointF z = l - QPointF(0, 6 * unit);
+    f.polygon({x, y, z});
+    f.line(z, l);
+    f.rightAngle(l, y, z);
+    f.label(x + QPointF(-10, 14), QStringLiteral("س"));
+    f.label(y + QPointF(10, 14), QStringLiteral("ص"));
+    f.label(z + QPointF(0, -14), QStringLiteral("ع"));
+    f.label(l + QPointF(0, 16), QStringLiteral("ل"));
+    f.label((x + z) / 2 + QPointF(-30, -6), QStringLiteral("10 سم"), 15);
+    f.label((z + l) / 2 + QPointF(24, 0), QStringLiteral("6 سم"), 15);
+    return f.finish();
+}
+
+// Isosceles triangle XYZ with base angles 65°: ZX produced beyond X makes the exterior angle
+// 130°, and YL drawn parallel to ZX below the base makes m the alternate angle of Z.
+QImage figure17()
+{
+    Figure f({328, 294});
+    const qreal base = 128;
+    const qreal tan65 = std::tan(65.0 * M_PI / 180);
+    const QPointF y(100, 178);
+    const QPointF z = y + QPointF(base, 0);
+    const QPointF x = (y + z) / 2 - QPointF(0, base / 2 * tan65 * 0.999);
+    const QPointF beyond = x + Figure::unit(x - z) * 50;
+    const QPointF l = y + Figure::unit(x - z) * -100;
+    f.polygon({x, y, z});
+    f.line(x, beyond);
+    f.line(y, l);
+    f.tick(x, y);
+    f.tick(x, z);
+    f.arrow(z, z + (x - z) * 0.6);
+    f.arrow(l, y);
+    f.angleArc(x, beyond, y, 16);
+    f.label(Figure::inAngle(x, beyond, y, 34), QStringLiteral("130°"), 14);
+    f.angleArc(y, z, l, 26);
+    f.label(Figure::inAngle(y, z, l, 42), QStringLiteral("م"));
+    f.label(x + QPointF(10, -12), QStringLiteral("س"));
+    f.label(y + QPointF(-14, -4), QStringLiteral("ص"));
+    f.label(z + QPointF(14, -4), QStringLiteral("ع"));
+    f.label(l + QPointF(10, 10), QStringLiteral("ل"));
+    return f.finish();
+}
+
+// Right triangle XYZ (the right angle at X) with LM parallel to YZ: the angle of XY with LM
+// is Y = 3k, Z = 2k, so k = 18 and h = 180 - 2k = 144.
+QImage figure19()
+{
+    Figure f({329, 221});
+    const qreal tan36 = std::tan(36.0 * M_PI / 180);
+    const QPointF x(70, 170);
+    const QPointF z = x + QPointF(210, 0);
+    const QPointF y = x - QPointF(0, 210 * tan36);
+    const QPointF direction = Figure::unit(z - y);
+    const QPointF p = x + (y - x) * 0.45; // LM meets XY
+    const QPointF q = p + direction * ((x.y() - p.y()) / direction.y()); // LM meets XZ
+    const QPointF lEnd = p - direction * 45;
+    const QPointF mEnd = q + direction * 48;
+    f.polygon({x, y, z});
+    f.line(lEnd, mEnd);
+    f.rightAngle(x, y, z);
+    f.arrow(lEnd, mEnd);
+    f.arrow(y, z);
+    f.angleArc(p, x, q, 18);
+    f.label(Figure::inAngle(p, x, q, 32), QStringLiteral("3ك"), 15);
+    f.angleArc(z, x, y, 30);
+    f.label(Figure::inAngle(z, x, y, 48), QStringLiteral("2ك"), 15);
+    f.angleArc(q, x, mEnd, 14);
+    f.label(Figure::inAngle(q, x, mEnd, 30) + QPointF(-6, 4), QStringLiteral("هـْ"), 15);
+    f.label(x + QPointF(-12, 10), QStringLiteral("س"));
+    f.label(y + QPointF(-10, -10), QStringLiteral("ص"));
+    f.label(z + QPointF(12, 4), QStringLiteral("ع"));
+    f.label(lEnd + QPointF(-8, -10), QStringLiteral("ل"));
+    f.label(mEnd + QPointF(8, 10), QStringLiteral("م"));
+    return f.finish();
+}
+
+// Triangle XYZ in the semicircle on YZ, XY = 8 and XZ = 4: the half-disc less the triangle is
+// 10π - 16, 15.4 with π = 3.14.
+QImage figure20()
+{
+    Figure f({350, 204});
+    const qreal r = 150;
+    const QPointF o(175, 180);
+    const qreal unit = r / std::sqrt(20.0);
+    const QPointF y = o - QPointF(r, 0);
+    const QPointF z = o + QPointF(r, 0);
+    const QPointF x = y + QPointF(8 * unit * 2 / std::sqrt(5.0), -8 * unit / std::sqrt(5.0));
+    QPainterPath halfDisc;
+    halfDisc.moveTo(z);
+    halfDisc.arcTo(QRectF(o.x() - r, o.y() - r, 2 * r, 2 * r), 0, 180);
+    halfDisc.closeSubpath();
+    QPainterPath triangle;
+    triangle.addPolygon(QPolygonF({x, y, z}));
+    triangle.closeSubpath();
+    f.painter().fillPath(halfDisc.subtracted(triangle), QColor(170, 170, 170));
+    f.painter().setBrush(Qt::NoBrush);
+    f.painter().drawPath(halfDisc);
+    f.polygon({x, y, z});
+    f.rightAngle(x, y, z, 11);
+    f.label(x + QPointF(6, -14), QStringLiteral("س"));
+    f.label(y + QPointF(-10, 12), QStringLiteral("ص"));
+    f.label(z + QPointF(10, 12), QStringLiteral("ع"));
+    f.label((x + y) / 2 + QPointF(8, 14), QStringLiteral("8 سم"), 15);
+    f.label((x + z) / 2 + QPointF(-16, 12), QStringLiteral("4 سم"), 15);
+    return f.finish();
+}
+
+// --- Window icons: drawn at 32 x 32 and scaled down, on a transparent ground ------------
+
+// Paints at the 32-pixel design grid, whatever the image's size.
+QImage iconCanvas(QSize size, QPainter &painter)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size.width() / 32.0, size.height() / 32.0);
+    return image;
+}
+
+// A green tick beside a green-and-white chequered cone.
+QImage tickIcon(QSize size)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
+    painter.save();
+    QPainterPath clip;
+    clip.addPolygon(cone);
+    painter.setClipPath(clip);
+    for (int row = 0; row < 7; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QColor colour = (row + column) % 2 ? QColor(0, 128, 0) : QColor(255, 255, 255);
+            painter.fillRect(QRectF(3 + column * 3.5, 4 + row * 3.6, 3.5, 3.6), colour);
+        }
+    }
+    painter.restore();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(cone);
+    painter.setPen(QPen(QColor(0, 200, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF({{16, 17}, {21, 24}, {30, 7}}));
+    painter.end();
+    return image;
+}
+
+// A hand laying a sheet of paper on a tray of papers.
+QImage trayIcon(QSize size)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    painter.setPen(QPen(Qt::black, 1));
+    // The tray, seen from the front, with the edges of the papers in it.
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawPolygon(QPolygonF({{2, 22}, {8, 17}, {30, 17}, {24, 22}}));
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawPolygon(QPolygonF({{5, 21}, {9, 18}, {27, 18}, {23, 21}}));
+    painter.setBrush(QColor(192, 192, 192));
+    painter.drawRect(QRectF(2, 22, 22, 7));
+    painter.drawPolygon(QPolygonF({{24, 22}, {30, 17}, {30, 24}, {24, 29}}));
+    // The sheet coming down onto the tray.
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawPolygon(QPolygonF({{9, 13}, {15, 6}, {29, 8}, {23, 15}}));
+    painter.setPen(QPen(QColor(0, 0, 255), 1));
+    painter.drawLine(QPointF(15, 9), QPointF(24, 10.3));
+    painter.drawLine(QPointF(13, 11), QPointF(22, 12.3));
+    // The hand holding its corner, with a blue cuff.
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(QColor(255, 255, 0));
+    painter.drawPolygon(QPolygonF({{20, 3}, {26, 1}, {29, 4}, {30, 9}, {26, 10}, {23, 8}}));
+    painter.setBrush(QColor(0, 0, 255));
+    painter.drawPolygon(QPolygonF({{26, 1}, {31, 0}, {31, 6}, {29, 4}}));
+    painter.end();
+    return image;
+}
+
+QFont iconFont(const QString &family, qreal pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(int(pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+// The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
+// black.
+QImage lettersIcon(QSize size, bool twoColours)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
+    const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
+    const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
+    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 17, true));
+    painter.setPen(a);
+    painter.drawText(QRectF(0, 0, 16, 17), Qt::AlignCenter, QStringLiteral("A"));
+    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 18, false));
+    painter.setPen(b);
+    painter.drawText(QRectF(13, 4, 19, 18), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
+    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 16, true));
+    painter.setPen(c);
+    painter.drawText(QRectF(5, 15, 16, 17), Qt::AlignCenter, QStringLiteral("C"));
+    painter.end();
+    return image;
+}
+
+// A black exclamation mark on a yellow disc; in two colours a black ring and mark.
+QImage exclamationIcon(QSize size, bool twoColours)
+{
+    QPainter painter;
+    QImage image = iconCanvas(size, painter);
+    painter.setPen(QPen(Qt::black, 1.2));
+    painter.setBrush(twoColours ? QColor(255, 255, 255) : QColor(255, 255, 0));
+    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygonF({{13.5, 5}, {18.5, 5}, {17.2, 20}, {14.8, 20}}));
+    painter.drawEllipse(QRectF(13.5, 22, 5, 5));
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+namespace assetgen {
+
+Recipes deliverableRecipes()
+{
+    Recipes recipes;
+    recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
+    recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
+    recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
+    recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
+    using Colors = IcoWriter::Colors;
+    const IconImage large{{32, 32}, Colors::Sixteen};
+    const IconImage small{{16, 16}, Colors::Sixteen};
+    const IconImage largeTwo{{32, 32}, Colors::Two};
+    recipes.push_back(iconRecipe(QStringLiteral("icon-tick.ico"), {large, small},
+                                 [](const IconImage &image) { return tickIcon(image.size); }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-tray.ico"), {large, small},
+                                 [](const IconImage &image) { return trayIcon(image.size); }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, [](const IconImage &image) {
+        return lettersIcon(image.size, image.colors == Colors::Two);
+    }));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large},
+                                 [](const IconImage &image) {
+                                     return exclamationIcon(image.size, image.colors == Colors::Two);
+                                 }));
+    return recipes;
+}
+
+} // namespace assetgen
