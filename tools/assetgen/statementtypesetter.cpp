@@ -539,15 +539,14 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     return fontSize;
 }
 
-QImage statementPicture(QSize size, const QString &markup)
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    fillEdgeGradient(painter, image.rect(), QColor(88, 166, 96), QColor(226, 246, 220));
-    drawDoubleFrame(painter, image.rect());
-    const int marginX = kDoubleFrameWidth + std::max(8, size.width() / 40);
-    const int marginY = kDoubleFrameWidth + std::max(5, size.height() / 16);
+    const int frame = drawPanel(painter, image.rect(), panel);
+    const int marginX = frame + std::max(8, size.width() / 40);
+    const int marginY = frame + std::max(5, size.height() / 16);
     const QRectF box = QRectF(image.rect()).adjusted(marginX, marginY, -marginX, -marginY);
     const qreal fontSize = typesetter.draw(painter, box);
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/panel.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -40,9 +42,9 @@ private:
     std::vector<std::unique_ptr<Line>> m_lines;
 };
 
-// A statement picture: the green panel with its double frame and the statement filling it.
-// Throws std::invalid_argument on malformed markup or when the statement would be set too
-// small to read.
-QImage statementPicture(QSize size, const QString &markup);
+// A statement picture: the panel (as a rule green with a double frame) and the statement
+// filling it. Throws std::invalid_argument on malformed markup or when the statement would be
+// set too small to read.
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {});
 
 } // namespace assetgen
