@@ -13,6 +13,17 @@ namespace exam {
 
 static_assert(std::is_same_v<StoredColor, platform::StoredColor>);
 
+void placeControl(QWidget *control, const Rect &rect)
+{
+    platform::placeInTwips(control, rect.left, rect.top, rect.width, rect.height);
+    control->setProperty("designGeometry", QRect(rect.left, rect.top, rect.width, rect.height));
+}
+
+void rememberAsset(QObject *object, const char *property, const char *file)
+{
+    object->setProperty(property, QString::fromUtf8(file));
+}
+
 std::unique_ptr<platform::Screen> makeWindow(int form, const WindowDesign &design,
                                              const ScreenRegistry &registry)
 {
@@ -22,12 +33,16 @@ std::unique_ptr<platform::Screen> makeWindow(int form, const WindowDesign &desig
     window->setCaption(QString::fromUtf8(design.caption));
     window->setBackColor(design.backColor);
     if (design.picture) {
-        if (auto picture = registry.picture(design.picture))
+        if (auto picture = registry.picture(design.picture)) {
             window->setPicture(*picture);
+            rememberAsset(window.get(), "pictureAsset", design.picture);
+        }
     }
     if (design.icon) {
-        if (auto icon = registry.picture(design.icon))
+        if (auto icon = registry.picture(design.icon)) {
             window->setIcon(*icon);
+            rememberAsset(window.get(), "iconAsset", design.icon);
+        }
     }
     platform::Program *program = &registry.program();
     QObject::connect(window.get(), &platform::Screen::closeBoxPressed, window.get(),
@@ -46,8 +61,7 @@ platform::Label *makeLabel(platform::Screen &screen, const ControlDesign &design
         label->setBackColor(*design.backColor);
     if (design.foreColor)
         label->setForeColor(*design.foreColor);
-    platform::placeInTwips(label, design.rect.left, design.rect.top, design.rect.width,
-                           design.rect.height);
+    placeControl(label, design.rect);
     return label;
 }
 
@@ -59,7 +73,7 @@ platform::CommandButton *makeCommandButton(platform::Screen &screen, const char 
     button->setObjectName(QString::fromUtf8(name));
     button->setCaption(QString::fromUtf8(caption));
     button->setFontSpec(font);
-    platform::placeInTwips(button, rect.left, rect.top, rect.width, rect.height);
+    placeControl(button, rect);
     return button;
 }
 
@@ -75,11 +89,12 @@ QWidget *makeControl(platform::Screen &screen, const ControlDesign &design,
         auto *box = new platform::PictureBox(&screen, QString::fromUtf8(design.name));
         box->setObjectName(QString::fromUtf8(design.name));
         if (design.picture) {
-            if (auto picture = registry.picture(design.picture))
+            if (auto picture = registry.picture(design.picture)) {
                 box->setPicture(*picture);
+                rememberAsset(box, "pictureAsset", design.picture);
+            }
         }
-        platform::placeInTwips(box, design.rect.left, design.rect.top, design.rect.width,
-                               design.rect.height);
+        placeControl(box, design.rect);
         return box;
     }
     }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -23,6 +24,13 @@ class ScreenRegistry;
 // ends the program as the exit button does.
 std::unique_ptr<platform::Screen> makeWindow(int form, const WindowDesign &design,
                                              const ScreenRegistry &registry);
+
+// Places a control at its design position and size, and keeps them for tools that report
+// the design (property "designGeometry", a QRect in twips).
+void placeControl(QWidget *control, const Rect &rect);
+
+// Remembers which asset a control or window shows (property "pictureAsset" or "iconAsset").
+void rememberAsset(QObject *object, const char *property, const char *file);
 
 platform::Label *makeLabel(platform::Screen &screen, const ControlDesign &design);
 platform::CommandButton *makeCommandButton(platform::Screen &screen, const char *name,

@@ -32,11 +32,6 @@ platform::PictureBox *makePictureBox(platform::Screen &screen, const PictureBoxD
         registry));
 }
 
-void place(QWidget *widget, const Rect &rect)
-{
-    platform::placeInTwips(widget, rect.left, rect.top, rect.width, rect.height);
-}
-
 // The labels above the navigation buttons, named as the template names them.
 struct ButtonLabelNames {
     const char *next;
@@ -136,10 +131,12 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
             button->setForeColor(*answer.foreColor);
         button->setFlatAppearance(answer.flat);
         if (answer.picture) {
-            if (auto picture = registry.picture(answer.picture))
+            if (auto picture = registry.picture(answer.picture)) {
                 button->setPicture(*picture);
+                rememberAsset(button, "pictureAsset", answer.picture);
+            }
         }
-        place(button, layout.answers[k]);
+        placeControl(button, layout.answers[k]);
         const int pressed = k + 1;
         QObject::connect(button, &platform::OptionButton::clicked, button,
                          [&registry, question, pressed] { recordAnswer(registry, question, pressed); });
@@ -178,6 +175,7 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     QWidget *previous = nullptr;
     for (const char *name : order) {
         QWidget *widget = control(screen, name, registry.program());
+        widget->setProperty("tabIndex", int(&name - order.data()));
         if (previous)
             QWidget::setTabOrder(previous, widget);
         else

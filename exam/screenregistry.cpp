@@ -73,6 +73,12 @@ bool ScreenRegistry::isLoaded(int form) const
     return m_screens.contains(form);
 }
 
+platform::Screen *ScreenRegistry::loadedScreen(int form) const
+{
+    auto found = m_screens.find(form);
+    return found == m_screens.end() ? nullptr : &found->second->window();
+}
+
 void ScreenRegistry::show(int form)
 {
     platform::Screen &window = screen(form);

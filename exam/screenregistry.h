@@ -42,6 +42,8 @@ public:
     // The screen FormN (1..34), created and loaded on first use.
     platform::Screen &screen(int form);
     bool isLoaded(int form) const;
+    // The screen FormN if it is loaded, else nullptr; loads nothing.
+    platform::Screen *loadedScreen(int form) const;
     // Form numbers of the loaded screens, in the order they were loaded.
     const std::vector<int> &loadOrder() const { return m_loadOrder; }
 

@@ -2,6 +2,8 @@
 
 #include "exam/platform/bmpreader.h"
 #include "exam/platform/icoreader.h"
+#include "exam/platform/wmfplayer.h"
+#include "exam/platform/wmfreader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -61,6 +63,7 @@ struct Picture::Data
     Format format = Format::Bmp;
     QImage image;         // the bitmap; for an icon its largest image
     QList<QImage> images; // every image of an icon file
+    WmfMetafile metafile;
     // The last resampling, kept because a screen repaints its pictures at every blink.
     mutable QImage scaled;
 };
@@ -101,6 +104,17 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
             if (image.width() * image.height() > picture->image.width() * picture->image.height())
                 picture->image = image;
         }
+    } else if (WmfReader::isWmf(data)) {
+        auto metafile = WmfReader::read(data, error);
+        if (!metafile)
+            return std::nullopt;
+        if (!metafile->placeable) {
+            if (error)
+                *error = u"WMF: no placeable header, so the picture has no size of its own"_s;
+            return std::nullopt;
+        }
+        picture->format = Format::Wmf;
+        picture->metafile = std::move(*metafile);
     } else {
         if (error)
             *error = u"unknown picture format (not a BMP, JPEG, icon or metafile header)"_s;
@@ -151,11 +165,19 @@ QString Picture::formatName() const
 
 QSize Picture::naturalSize() const
 {
+    if (m_data->format == Format::Wmf) {
+        constexpr double kLogicalDpi = 96;
+        const QRect &box = m_data->metafile.bounds;
+        const double scale = kLogicalDpi / m_data->metafile.unitsPerInch;
+        return QSize(qRound(box.width() * scale), qRound(box.height() * scale));
+    }
     return m_data->image.size();
 }
 
 QSize Picture::storedSize() const
 {
+    if (m_data->format == Format::Wmf)
+        return m_data->metafile.bounds.size();
     return m_data->image.size();
 }
 
@@ -163,6 +185,10 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
 {
     if (target.isEmpty())
         return;
+    if (m_data->format == Format::Wmf) {
+        WmfPlayer::play(m_data->metafile, painter, target);
+        return;
+    }
     const QImage &image = m_data->image;
     // Resample once to the device pixels the target covers, so downscaling averages instead
     // of skipping pixels.
@@ -187,7 +213,14 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
 QIcon Picture::toIcon() const
 {
     QIcon icon;
-    if (m_data->format == Format::Ico) {
+    if (m_data->format == Format::Wmf) {
+        QPixmap pixmap(naturalSize());
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        draw(painter, QRectF(pixmap.rect()));
+        painter.end();
+        icon.addPixmap(pixmap);
+    } else if (m_data->format == Format::Ico) {
         for (const QImage &image : std::as_const(m_data->images))
             icon.addPixmap(QPixmap::fromImage(image));
     } else {

@@ -61,4 +61,8 @@ private:
 // Places a control of a screen at its design position and size, in twips.
 void placeInTwips(QWidget *control, int left, int top, int width, int height);
 
+// Stacks a new label, picture box or line under every button of its screen and above the
+// controls made before it: buttons lie above everything else where they overlap.
+void stackUnderButtons(QWidget *control);
+
 } // namespace platform

@@ -1,5 +1,6 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
@@ -7,6 +8,9 @@
 
 #include <QFont>
 #include <QPainter>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -87,6 +91,118 @@ const Statement kStatements[] = {
     {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
 };
 
+const QColor kLightOrange(255, 222, 173);
+const QColor kPaleYellow(255, 255, 204);
+
+QString cm(const char *length)
+{
+    return QString::fromUtf8(length) + QStringLiteral(" سم");
+}
+
+// Two right triangles LZM and YXM, their sides LM, YM on one line and ZM, XM on another, meeting
+// at M: LZ = 2.7, YM = 10, MX = 8, so YX = 6 and LM = 4.5.
+QImage figure16()
+{
+    const QPointF m(0, 0), x(-8, 0), y(-8, 6), z(3.6, 0), l(3.6, -2.7);
+    Figure f({271, 234}, kLightOrange, QRectF(-8, -2.7, 13.4, 8.7), 24);
+    f.line(x, y);
+    f.line(y, l);
+    f.line(x, z);
+    f.line(z, l);
+    f.rightAngle(x, y, m);
+    f.rightAngle(z, m, l);
+    f.label(x, QStringLiteral("س"), 225);
+    f.label(y, QStringLiteral("ص"), 135);
+    f.label(m, QStringLiteral("م"), 250, 14);
+    f.label(z, QStringLiteral("ع"), 45);
+    f.label(l, QStringLiteral("ل"), 315);
+    f.length(z, l, cm("2,7"), 28);
+    f.length(y, m, cm("10"), -24);
+    f.length(x, m, cm("8"), -14);
+    return f.image();
+}
+
+// Rectangle XYZL (X top right, Y bottom right), XL = 7, LZ = 3, its diagonal XZ and XM = 5 to M
+// on ZY: YM = 4, ZM = 3.
+QImage rectangleFigure(QSize size)
+{
+    const QPointF z(0, 0), y(7, 0), x(7, 3), l(0, 3), m(3, 0);
+    Figure f(size, kLightOrange, QRectF(-1.1, 0, 8.1, 3), 28);
+    f.polyline({x, y, z, l, x});
+    f.line(x, z);
+    f.line(x, m);
+    f.label(x, QStringLiteral("س"), 45);
+    f.label(y, QStringLiteral("ص"), 315);
+    f.label(z, QStringLiteral("ع"), 225);
+    f.label(l, QStringLiteral("ل"), 135);
+    f.label(m, QStringLiteral("م"), 270);
+    f.length(l, x, cm("7"), 13);
+    f.length(l, z, cm("3"), -24);
+    f.length(m, x, cm("5"), -16);
+    return f.image();
+}
+
+// A pentagon with each side carried on beyond one of its vertices; the five exterior angles
+// marked X, Y, Z, L and M.
+QImage figure19()
+{
+    const std::vector<QPointF> corners = {{-1.8, -1.4}, {1.9, -1.5}, {2.7, 1.2}, {0.1, 2.9}, {-2.6, 1.0}};
+    const char *letters[] = {"س", "ص", "ع", "ل", "م"};
+    constexpr qreal kExtension = 1.5;
+    const auto count = corners.size();
+    std::vector<QPointF> ends;
+    QRectF extent;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF from = corners[i];
+        const QPointF to = corners[(i + 1) % count];
+        const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+        ends.push_back(to + along * kExtension);
+        for (QPointF p : {to, ends.back()}) {
+            extent.setLeft(std::min(extent.left(), p.x()));
+            extent.setRight(std::max(extent.right(), p.x()));
+            extent.setTop(std::min(extent.top(), p.y()));
+            extent.setBottom(std::max(extent.bottom(), p.y()));
+        }
+    }
+    Figure f({251, 215}, kPaleYellow, extent, 14);
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF vertex = corners[(i + 1) % count];
+        const QPointF next = corners[(i + 2) % count];
+        f.line(corners[i], ends[i]);
+        f.angleArc(vertex, ends[i], next, 15);
+        // The letter stands inside the exterior angle, on its bisector.
+        const QPointF a = f.map(ends[i]) - f.map(vertex);
+        const QPointF b = f.map(next) - f.map(vertex);
+        const QPointF bisector = a / std::hypot(a.x(), a.y()) + b / std::hypot(b.x(), b.y());
+        const qreal direction = std::atan2(-bisector.y(), bisector.x()) * 180 / M_PI;
+        f.label(vertex, QString::fromUtf8(letters[i]), direction, 31);
+    }
+    return f.image();
+}
+
+// A circle with centre M, the tangents from Y touching it at X and Z, the radii MX and MZ, and
+// angle XMZ marked 140 degrees, so that angle Y is 40 degrees.
+QImage figure20()
+{
+    const qreal half = 70 * M_PI / 180;
+    const QPointF m(0, 0), x(std::cos(half), std::sin(half)), z(std::cos(half), -std::sin(half)), y(1 / std::cos(half), 0);
+    Figure f({268, 161}, kPaleYellow, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
+    f.circle(m, 1);
+    f.line(y, x);
+    f.line(y, z);
+    f.line(m, x);
+    f.line(m, z);
+    f.rightAngle(x, m, y);
+    f.rightAngle(z, m, y);
+    f.angleArc(m, x, z, 14);
+    f.text(m, QPointF(34, 0), QStringLiteral("140°"), 17);
+    f.label(m, QStringLiteral("م"), 180, 11);
+    f.label(x, QStringLiteral("س"), 80);
+    f.label(z, QStringLiteral("ع"), 280);
+    f.label(y, QStringLiteral("ص"), 0, 11);
+    return f.image();
+}
+
 QString questionFile(int question, const char *role)
 {
     return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
@@ -108,6 +224,11 @@ Recipes deliverableRecipes()
         recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
                                        [size = statement.size, markup] { return statementPicture(size, markup); }));
     }
+    recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
+    recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
+    recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
+    recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
+    recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
     return recipes;
 }
 

@@ -1,0 +1,759 @@
+#include "exam/platform/wmfplayer.h"
+
+#include "exam/platform/wmfcodepage.h"
+#include "exam/platform/wmfrecords.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <variant>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+
+using namespace wmf;
+
+constexpr qreal kSeamWidth = 1.0;
+
+struct FontObject
+{
+    QString face;
+    int height = 0; // negative: character height, positive: cell height, 0: default
+    int width = 0;
+    int escapement = 0; // tenths of a degree, anticlockwise
+    int weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    quint8 charset = kCharsetAnsi;
+};
+
+struct BrushObject
+{
+    QBrush brush;
+    bool hatched = false;
+};
+
+struct OtherObject
+{
+};
+
+using Object = std::variant<std::monostate, QPen, BrushObject, FontObject, OtherObject>;
+
+QColor colorRef(quint32 value)
+{
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+struct State
+{
+    QPen pen{QColor(Qt::black), 0};
+    BrushObject brush{QBrush(Qt::white), false};
+    FontObject font;
+    QColor textColor = Qt::black;
+    QColor bkColor = Qt::white;
+    quint16 bkMode = Opaque;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
+    quint16 textAlign = 0;
+    quint16 mapMode = MapText;
+    QPointF windowOrg;
+    QSizeF windowExt;
+    bool hasViewport = false;
+    QPointF viewportOrg;
+    QSizeF viewportExt{1, 1};
+    QPointF position;
+    QPainterPath clip; // in painter coordinates; empty while nothing clips beyond the target
+    bool clipped = false;
+};
+
+class Player
+{
+public:
+    Player(const WmfMetafile &metafile, QPainter &painter, const QRectF &target)
+        : m_metafile(metafile)
+        , m_painter(painter)
+        , m_target(target)
+        , m_objects(metafile.objectCount)
+        , m_base(painter.worldTransform())
+    {
+        m_state.windowOrg = metafile.bounds.topLeft();
+        m_state.windowExt = QSizeF(metafile.bounds.width(), metafile.bounds.height());
+        m_state.viewportOrg = m_state.windowOrg;
+        m_state.viewportExt = m_state.windowExt;
+    }
+
+    void play()
+    {
+        m_painter.save();
+        if (m_painter.hasClipping())
+            m_outerClip = m_painter.clipPath();
+        m_painter.setClipRect(m_target, Qt::IntersectClip);
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_painter.setRenderHint(QPainter::TextAntialiasing);
+        updateTransform();
+        for (const WmfRecord &record : m_metafile.records)
+            playRecord(record);
+        m_painter.restore();
+    }
+
+private:
+    qint16 s(const WmfRecord &r, qsizetype i) const { return m_metafile.s16(r, i); }
+    quint16 u(const WmfRecord &r, qsizetype i) const { return m_metafile.u16(r, i); }
+    QPointF point(const WmfRecord &r, qsizetype i) const { return QPointF(s(r, i + 1), s(r, i)); }
+    // Parameters stored bottom, right, top, left from word i.
+    QRectF rect(const WmfRecord &r, qsizetype i) const
+    {
+        return QRectF(QPointF(s(r, i + 3), s(r, i + 2)), QPointF(s(r, i + 1), s(r, i))).normalized();
+    }
+
+    // Logical coordinates to painter coordinates: window onto the metafile's viewport, the
+    // metafile's frame onto the target.
+    QTransform logicalToPainter() const
+    {
+        const State &st = m_state;
+        const QRectF frame = m_metafile.bounds;
+        QTransform frameToTarget;
+        frameToTarget.translate(m_target.left(), m_target.top());
+        frameToTarget.scale(m_target.width() / frame.width(), m_target.height() / frame.height());
+        frameToTarget.translate(-frame.left(), -frame.top());
+        // Without a viewport of its own the metafile's window fills its frame; the window
+        // origin lands on the viewport origin, so a negative extent turns that axis over.
+        const QSizeF viewExt = st.hasViewport ? st.viewportExt : frame.size();
+        const QPointF viewOrg = st.hasViewport ? st.viewportOrg : frame.topLeft();
+        qreal sx = st.windowExt.width() ? viewExt.width() / st.windowExt.width() : 1;
+        qreal sy = st.windowExt.height() ? viewExt.height() / st.windowExt.height() : 1;
+        if (st.mapMode == MapIsotropic) {
+            const qreal scale = qMin(qAbs(sx), qAbs(sy));
+            sx = sx < 0 ? -scale : scale;
+            sy = sy < 0 ? -scale : scale;
+        }
+        QTransform windowToFrame;
+        windowToFrame.translate(viewOrg.x(), viewOrg.y());
+        windowToFrame.scale(sx, sy);
+        windowToFrame.translate(-st.windowOrg.x(), -st.windowOrg.y());
+        return windowToFrame * frameToTarget;
+    }
+
+    void updateTransform()
+    {
+        m_map = logicalToPainter();
+        m_painter.setWorldTransform(m_map * m_base);
+    }
+
+    void setPenAndBrush(bool fill)
+    {
+        const QBrush &brush = m_state.brush.brush;
+        if (fill && m_state.pen.style() == Qt::NoPen && brush.style() == Qt::SolidPattern) {
+            // A hairline of the fill colour closes the faint seams that smoothed edges would
+            // leave between shapes laid edge to edge.
+            QPen seam(brush.color(), kSeamWidth);
+            seam.setCosmetic(true);
+            m_painter.setPen(seam);
+        } else {
+            m_painter.setPen(devicePen());
+        }
+        m_painter.setBrush(fill ? m_state.brush.brush : QBrush());
+        const bool opaque = m_state.bkMode == Opaque;
+        m_painter.setBackgroundMode(opaque && (m_state.brush.hatched || m_state.pen.style() > Qt::SolidLine)
+                                        ? Qt::OpaqueMode
+                                        : Qt::TransparentMode);
+        m_painter.setBackground(m_state.bkColor);
+    }
+
+    // A pen never draws thinner than one device pixel.
+    QPen devicePen() const
+    {
+        QPen pen = m_state.pen;
+        if (!pen.isCosmetic() && pen.style() != Qt::NoPen) {
+            const qreal scale = qSqrt(qAbs((m_map * m_base).determinant()));
+            if (pen.widthF() * scale < 1) {
+                pen.setWidthF(0);
+                pen.setCosmetic(true);
+            }
+        }
+        return pen;
+    }
+
+    QPolygonF points(const WmfRecord &r, qsizetype from, qsizetype count) const
+    {
+        QPolygonF polygon;
+        polygon.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            polygon.append(QPointF(s(r, from + 2 * i), s(r, from + 2 * i + 1)));
+        return polygon;
+    }
+
+    void create(Object object)
+    {
+        for (Object &slot : m_objects) {
+            if (std::holds_alternative<std::monostate>(slot)) {
+                slot = std::move(object);
+                return;
+            }
+        }
+    }
+
+    QPen pen(const WmfRecord &r) const
+    {
+        const quint16 style = u(r, 0);
+        const qint16 width = s(r, 1);
+        QPen pen(colorRef(m_metafile.u32(r, 3)));
+        pen.setWidthF(qAbs(width));
+        pen.setCosmetic(width == 0);
+        switch (style & PenStyleMask) {
+        case PenNull:
+            pen.setStyle(Qt::NoPen);
+            break;
+        case PenDash:
+            pen.setStyle(Qt::DashLine);
+            break;
+        case PenDot:
+            pen.setStyle(Qt::DotLine);
+            break;
+        case PenDashDot:
+            pen.setStyle(Qt::DashDotLine);
+            break;
+        case PenDashDotDot:
+            pen.setStyle(Qt::DashDotDotLine);
+            break;
+        default:
+            pen.setStyle(Qt::SolidLine);
+        }
+        {
+            // The classic display's dashes, in pen widths.
+            switch (style & PenStyleMask) {
+            case PenDash:
+                pen.setDashPattern({18, 6});
+                break;
+            case PenDot:
+                pen.setDashPattern({3, 3});
+                break;
+            case PenDashDot:
+                pen.setDashPattern({9, 6, 3, 6});
+                break;
+            case PenDashDotDot:
+                pen.setDashPattern({9, 3, 3, 3, 3, 3});
+                break;
+            }
+        }
+        const quint16 cap = style & PenEndCapMask;
+        pen.setCapStyle(cap == PenEndCapSquare ? Qt::SquareCap : cap == PenEndCapFlat ? Qt::FlatCap : Qt::RoundCap);
+        const quint16 join = style & PenJoinMask;
+        pen.setJoinStyle(join == PenJoinBevel ? Qt::BevelJoin : join == PenJoinMiter ? Qt::MiterJoin : Qt::RoundJoin);
+        return pen;
+    }
+
+    BrushObject brush(const WmfRecord &r) const
+    {
+        const QColor colour = colorRef(m_metafile.u32(r, 1));
+        switch (u(r, 0)) {
+        case BrushNull:
+            return {QBrush(Qt::NoBrush), false};
+        case BrushHatched: {
+            static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            const quint16 hatch = u(r, 3);
+            return {QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern), true};
+        }
+        default:
+            return {QBrush(colour), false};
+        }
+    }
+
+    FontObject font(const WmfRecord &r) const
+    {
+        FontObject font;
+        font.height = s(r, 0);
+        font.width = s(r, 1);
+        font.escapement = s(r, 2);
+        font.weight = s(r, 4);
+        const QByteArrayView flags = m_metafile.bytes(r, 5, 8);
+        font.italic = flags.size() > 0 && flags[0];
+        font.underline = flags.size() > 1 && flags[1];
+        font.strikeOut = flags.size() > 2 && flags[2];
+        font.charset = flags.size() > 3 ? quint8(flags[3]) : kCharsetAnsi;
+        QByteArrayView face = m_metafile.bytes(r, 9, kFaceNameBytes);
+        const qsizetype end = face.indexOf('\0');
+        if (end >= 0)
+            face = face.first(end);
+        font.face = QString::fromLatin1(face);
+        return font;
+    }
+
+    void select(const WmfRecord &r)
+    {
+        const quint16 index = u(r, 0);
+        if (index >= m_objects.size())
+            return;
+        const Object &object = m_objects[index];
+        if (const auto *pen = std::get_if<QPen>(&object))
+            m_state.pen = *pen;
+        else if (const auto *brush = std::get_if<BrushObject>(&object))
+            m_state.brush = *brush;
+        else if (const auto *font = std::get_if<FontObject>(&object))
+            m_state.font = *font;
+    }
+
+    // The Qt font for the selected font at the painter scale; heights are logical units.
+    QFont qfont(qreal scaleY) const
+    {
+        const FontObject &f = m_state.font;
+        QFont font;
+        if (WmfCodePage::isSymbolFont(f.charset, f.face))
+            font.setFamilies({u"Times New Roman"_s, u"DejaVu Serif"_s});
+        else
+            font.setFamily(f.face.isEmpty() ? u"Arial"_s : f.face);
+        font.setWeight(QFont::Weight(qBound(1, f.weight ? f.weight : 400, 1000)));
+        font.setItalic(f.italic);
+        font.setUnderline(f.underline);
+        font.setStrikeOut(f.strikeOut);
+        qreal em = f.height ? qAbs(f.height) * scaleY : 12;
+        if (f.height > 0) {
+            // A positive height is the cell (ascent plus descent); find the em size giving it.
+            QFont probe = font;
+            probe.setPixelSize(100);
+            const QFontMetricsF metrics(probe);
+            em *= 100 / (metrics.ascent() + metrics.descent());
+        }
+        font.setPixelSize(qMax(1, qRound(em)));
+        return font;
+    }
+
+    void text(QPointF reference, const QString &string, const QList<qreal> &dx, quint16 options,
+              std::optional<QRectF> box)
+    {
+        const QTransform toPainter = m_map * m_base;
+        const qreal scaleX = QLineF(toPainter.map(QPointF(0, 0)), toPainter.map(QPointF(1, 0))).length();
+        const qreal scaleY = QLineF(toPainter.map(QPointF(0, 0)), toPainter.map(QPointF(0, 1))).length();
+        const bool updateCp = m_state.textAlign & AlignUpdateCp;
+        if (updateCp)
+            reference = m_state.position;
+
+        m_painter.save();
+        m_painter.setWorldTransform(QTransform());
+        if (box && (options & TextOpaque))
+            m_painter.fillRect(toPainter.mapRect(*box), m_state.bkColor);
+        if (box && (options & TextClipped))
+            m_painter.setClipRect(toPainter.mapRect(*box), Qt::IntersectClip);
+
+        const QFont font = qfont(scaleY);
+        const QFontMetricsF metrics(font);
+        bool rightToLeft = false;
+        for (QChar c : string) {
+            if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) {
+                rightToLeft = true;
+                break;
+            }
+        }
+        const bool spaced = !dx.isEmpty() && !rightToLeft;
+        qreal width = 0;
+        if (spaced) {
+            for (qreal step : dx)
+                width += step * scaleX;
+        } else {
+            width = metrics.horizontalAdvance(string);
+        }
+
+        const QPointF at = toPainter.map(reference);
+        m_painter.translate(at);
+        m_painter.rotate(-m_state.font.escapement / 10.0);
+        qreal left = 0;
+        switch (m_state.textAlign & AlignHorizontalMask) {
+        case AlignRight:
+            left = -width;
+            break;
+        case AlignCenter:
+            left = -width / 2;
+            break;
+        }
+        qreal top = 0;
+        switch (m_state.textAlign & AlignVerticalMask) {
+        case AlignBaseline:
+            top = -metrics.ascent();
+            break;
+        case AlignBottom:
+            top = -metrics.ascent() - metrics.descent();
+            break;
+        }
+        const QRectF cell(left, top, width, metrics.ascent() + metrics.descent());
+        if (m_state.bkMode == Opaque && !(options & TextOpaque))
+            m_painter.fillRect(cell, m_state.bkColor);
+        m_painter.setFont(font);
+        m_painter.setPen(m_state.textColor);
+        if (spaced) {
+            qreal x = left;
+            for (qsizetype i = 0; i < string.size(); ++i) {
+                m_painter.drawText(QPointF(x, top + metrics.ascent()), string.mid(i, 1));
+                x += dx.value(i) * scaleX;
+            }
+        } else {
+            m_painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, string);
+        }
+        m_painter.restore();
+
+        if (updateCp) {
+            const qreal logicalWidth = scaleX > 0 ? width / scaleX : 0;
+            const qreal sign = m_map.m11() < 0 ? -1 : 1;
+            m_state.position.rx() += sign * logicalWidth;
+        }
+    }
+
+    void textOut(const WmfRecord &r)
+    {
+        const qsizetype count = u(r, 0);
+        const qsizetype stringWords = (count + 1) / 2;
+        const QString string = WmfCodePage::decode(m_metafile.bytes(r, 1, count), m_state.font.charset, m_state.font.face);
+        text(point(r, 1 + stringWords), string, {}, 0, std::nullopt);
+    }
+
+    void extTextOut(const WmfRecord &r)
+    {
+        const QPointF reference = point(r, 0);
+        const qsizetype count = u(r, 2);
+        const quint16 options = u(r, 3);
+        qsizetype word = 4;
+        std::optional<QRectF> box;
+        if (options & (TextOpaque | TextClipped)) {
+            box = QRectF(QPointF(s(r, 4), s(r, 5)), QPointF(s(r, 6), s(r, 7))).normalized();
+            word += 4;
+        }
+        const QString string = WmfCodePage::decode(m_metafile.bytes(r, word, count), m_state.font.charset, m_state.font.face);
+        word += (count + 1) / 2;
+        QList<qreal> dx;
+        if (r.words - word >= count) {
+            for (qsizetype i = 0; i < count; ++i)
+                dx.append(s(r, word + i));
+        }
+        text(reference, string, dx, options, box);
+    }
+
+    void bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop)
+    {
+        if (r.image < 0 || r.image >= m_metafile.images.size()) {
+            patternBlit(destination, rop);
+            return;
+        }
+        QImage image = m_metafile.images[r.image];
+        // Source rows count from the bitmap's bottom edge.
+        source.moveTop(image.height() - source.bottom());
+        if (destination.width() < 0 || destination.height() < 0) {
+            image = image.mirrored(destination.width() < 0, destination.height() < 0);
+            source = QRectF(destination.width() < 0 ? image.width() - source.right() : source.left(),
+                            destination.height() < 0 ? image.height() - source.bottom() : source.top(),
+                            source.width(), source.height());
+            destination = destination.normalized();
+        }
+        m_painter.save();
+        switch (rop) {
+        case kRopSrcAnd:
+            m_painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+            break;
+        case kRopSrcPaint:
+            m_painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+            break;
+        case kRopSrcInvert:
+            m_painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+            break;
+        default:
+            break;
+        }
+        m_painter.drawImage(destination, image, source);
+        m_painter.restore();
+    }
+
+    void patternBlit(const QRectF &destination, quint32 rop)
+    {
+        const QRectF area = destination.normalized();
+        if (rop == kRopPatCopy)
+            m_painter.fillRect(area, m_state.brush.brush);
+        else if (rop == kRopBlackness)
+            m_painter.fillRect(area, Qt::black);
+        else if (rop == kRopWhiteness)
+            m_painter.fillRect(area, Qt::white);
+    }
+
+    void clipTo(const QRectF &logical, bool exclude)
+    {
+        QPainterPath area;
+        area.addRect(m_map.mapRect(logical));
+        QPainterPath current = m_state.clipped ? m_state.clip : [this] {
+            QPainterPath whole;
+            whole.addRect(m_target);
+            return whole;
+        }();
+        m_state.clip = exclude ? current.subtracted(area) : current.intersected(area);
+        m_state.clipped = true;
+        applyClip();
+    }
+
+    void applyClip()
+    {
+        m_painter.setWorldTransform(m_base);
+        m_painter.setClipRect(m_target);
+        if (m_outerClip)
+            m_painter.setClipPath(*m_outerClip, Qt::IntersectClip);
+        if (m_state.clipped)
+            m_painter.setClipPath(m_state.clip, Qt::IntersectClip);
+        m_painter.setWorldTransform(m_map * m_base);
+    }
+
+    void playRecord(const WmfRecord &r)
+    {
+        State &st = m_state;
+        switch (r.function) {
+        case CreatePenIndirect:
+            create(pen(r));
+            break;
+        case CreateBrushIndirect:
+            create(brush(r));
+            break;
+        case CreateFontIndirect:
+            create(font(r));
+            break;
+        case DibCreatePatternBrush:
+            create(BrushObject{r.image >= 0 ? QBrush(m_metafile.images.value(r.image)) : QBrush(Qt::black), false});
+            break;
+        case CreatePalette:
+        case CreatePatternBrush:
+        case CreateRegion:
+            create(OtherObject{});
+            break;
+        case SelectObject:
+            select(r);
+            break;
+        case DeleteObject:
+            if (u(r, 0) < m_objects.size())
+                m_objects[u(r, 0)] = std::monostate{};
+            break;
+        case SetTextColor:
+            st.textColor = colorRef(m_metafile.u32(r, 0));
+            break;
+        case SetBkColor:
+            st.bkColor = colorRef(m_metafile.u32(r, 0));
+            break;
+        case SetBkMode:
+            st.bkMode = u(r, 0);
+            break;
+        case SetPolyFillMode:
+            st.fillRule = u(r, 0) == Winding ? Qt::WindingFill : Qt::OddEvenFill;
+            break;
+        case SetTextAlign:
+            st.textAlign = u(r, 0);
+            break;
+        case SetMapMode:
+            st.mapMode = u(r, 0);
+            updateTransform();
+            break;
+        case SetWindowOrg:
+            st.windowOrg = point(r, 0);
+            updateTransform();
+            break;
+        case SetWindowExt:
+            st.windowExt = QSizeF(s(r, 1), s(r, 0));
+            updateTransform();
+            break;
+        case OffsetWindowOrg:
+            st.windowOrg += point(r, 0);
+            updateTransform();
+            break;
+        case ScaleWindowExt:
+            st.windowExt = QSizeF(st.windowExt.width() * s(r, 3) / s(r, 2), st.windowExt.height() * s(r, 1) / s(r, 0));
+            updateTransform();
+            break;
+        case SetViewportOrg:
+            st.viewportOrg = point(r, 0);
+            st.hasViewport = true;
+            updateTransform();
+            break;
+        case SetViewportExt:
+            st.viewportExt = QSizeF(s(r, 1), s(r, 0));
+            st.hasViewport = true;
+            updateTransform();
+            break;
+        case OffsetViewportOrg:
+            st.viewportOrg += point(r, 0);
+            st.hasViewport = true;
+            updateTransform();
+            break;
+        case ScaleViewportExt:
+            st.viewportExt = QSizeF(st.viewportExt.width() * s(r, 3) / s(r, 2), st.viewportExt.height() * s(r, 1) / s(r, 0));
+            st.hasViewport = true;
+            updateTransform();
+            break;
+        case SaveDc:
+            m_saved.append(st);
+            break;
+        case RestoreDc: {
+            const qint16 which = s(r, 0);
+            const qsizetype level = which < 0 ? m_saved.size() + which : which - 1;
+            if (level >= 0 && level < m_saved.size()) {
+                st = m_saved[level];
+                m_saved.resize(level);
+                updateTransform();
+                applyClip();
+            }
+            break;
+        }
+        case MoveTo:
+            st.position = point(r, 0);
+            break;
+        case LineTo: {
+            const QPointF to = point(r, 0);
+            setPenAndBrush(false);
+            m_painter.drawLine(st.position, to);
+            st.position = to;
+            break;
+        }
+        case Rectangle:
+            setPenAndBrush(true);
+            m_painter.drawRect(rect(r, 0));
+            break;
+        case RoundRect:
+            setPenAndBrush(true);
+            m_painter.drawRoundedRect(rect(r, 2), qAbs(s(r, 1)) / 2.0, qAbs(s(r, 0)) / 2.0);
+            break;
+        case Ellipse:
+            setPenAndBrush(true);
+            m_painter.drawEllipse(rect(r, 0));
+            break;
+        case Arc:
+        case Pie:
+        case Chord:
+            arc(r);
+            break;
+        case SetPixel:
+            m_painter.fillRect(QRectF(point(r, 2), QSizeF(1, 1)), colorRef(m_metafile.u32(r, 0)));
+            break;
+        case Polygon: {
+            setPenAndBrush(true);
+            m_painter.drawPolygon(points(r, 1, u(r, 0)), st.fillRule);
+            break;
+        }
+        case Polyline:
+            setPenAndBrush(false);
+            m_painter.drawPolyline(points(r, 1, u(r, 0)));
+            break;
+        case PolyPolygon: {
+            const qsizetype polygons = u(r, 0);
+            QPainterPath path;
+            path.setFillRule(st.fillRule);
+            qsizetype word = 1 + polygons;
+            for (qsizetype i = 0; i < polygons; ++i) {
+                const qsizetype count = u(r, 1 + i);
+                QPolygonF polygon = points(r, word, count);
+                if (!polygon.isEmpty()) {
+                    polygon.append(polygon.first());
+                    path.addPolygon(polygon);
+                }
+                word += 2 * count;
+            }
+            setPenAndBrush(true);
+            m_painter.drawPath(path);
+            break;
+        }
+        case TextOut:
+            textOut(r);
+            break;
+        case ExtTextOut:
+            extTextOut(r);
+            break;
+        case IntersectClipRect:
+            clipTo(rect(r, 0), false);
+            break;
+        case ExcludeClipRect:
+            clipTo(rect(r, 0), true);
+            break;
+        case PatBlt:
+            patternBlit(QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))), m_metafile.u32(r, 0));
+            break;
+        case StretchDib:
+            bitmap(r, QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), QRectF(point(r, 5), QSizeF(s(r, 4), s(r, 3))),
+                   m_metafile.u32(r, 0));
+            break;
+        case DibStretchBlt:
+            if (r.image < 0)
+                patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0));
+            else
+                bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
+                       m_metafile.u32(r, 0));
+            break;
+        case DibBitBlt:
+            if (r.image < 0)
+                patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0));
+            else
+                bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),
+                       m_metafile.u32(r, 0));
+            break;
+        case SetDibToDev: {
+            const QSizeF size(s(r, 6), s(r, 5));
+            bitmap(r, QRectF(point(r, 7), size), QRectF(point(r, 3), size), kRopSrcCopy);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void arc(const WmfRecord &r)
+    {
+        const QRectF box = rect(r, 4);
+        const QPointF centre = box.center();
+        const QPointF end = point(r, 0);
+        const QPointF start = point(r, 2);
+        // Angles as seen on the device: the logical y axis may point either way.
+        const QPointF c = m_map.map(centre);
+        const qreal startAngle = QLineF(c, m_map.map(start)).angle();
+        const qreal endAngle = QLineF(c, m_map.map(end)).angle();
+        qreal span = endAngle - startAngle;
+        if (span <= 0)
+            span += 360;
+        const QRectF deviceBox = m_map.mapRect(box);
+        QPainterPath path;
+        if (r.function == Pie) {
+            path.moveTo(deviceBox.center());
+            path.arcTo(deviceBox, startAngle, span);
+            path.closeSubpath();
+        } else {
+            path.arcMoveTo(deviceBox, startAngle);
+            path.arcTo(deviceBox, startAngle, span);
+            if (r.function == Chord)
+                path.closeSubpath();
+        }
+        setPenAndBrush(r.function != Arc);
+        // The path is already on the device; draw it without the logical mapping, but keep the pen width.
+        QPen pen = devicePen();
+        if (!pen.isCosmetic())
+            pen.setWidthF(pen.widthF() * qAbs(m_map.m11()));
+        m_painter.setWorldTransform(m_base);
+        m_painter.setPen(pen);
+        m_painter.drawPath(path);
+        m_painter.setWorldTransform(m_map * m_base);
+    }
+
+    const WmfMetafile &m_metafile;
+    QPainter &m_painter;
+    QRectF m_target;
+    QList<Object> m_objects;
+    QTransform m_base;
+    QTransform m_map;
+    State m_state;
+    QList<State> m_saved;
+    std::optional<QPainterPath> m_outerClip; // the caller's clip, in painter coordinates
+};
+
+} // namespace
+
+void WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target)
+{
+    if (target.isEmpty() || metafile.bounds.isEmpty())
+        return;
+    Player(metafile, painter, target).play();
+}
+
+} // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// One record of a metafile: its function and where its parameter words lie in the data.
+struct WmfRecord
+{
+    quint16 function = 0;
+    qsizetype offset = 0; // of the first parameter word
+    qsizetype words = 0;  // parameter words
+    int image = -1;       // the decoded bitmap of a bitmap record, an index into WmfMetafile::images
+};
+
+// A metafile whose records have been checked: every count fits its record, every object index
+// names a live object, every embedded bitmap is decoded.
+struct WmfMetafile
+{
+    QByteArray data;
+    bool placeable = false;
+    // In metafile units: the placeable bounding box, or the first window origin and extent
+    // of a metafile without one.
+    QRect bounds;
+    int unitsPerInch = 0; // 0 for a metafile without a placeable header
+    int objectCount = 0;
+    QList<WmfRecord> records;
+    QList<QImage> images;
+
+    // Parameter word i of a record, read as signed or unsigned (0 beyond the record).
+    qint16 s16(const WmfRecord &record, qsizetype i) const;
+    quint16 u16(const WmfRecord &record, qsizetype i) const;
+    // Two words from word i, low word first.
+    quint32 u32(const WmfRecord &record, qsizetype i) const;
+    // Bytes of the parameters from word i on (count clipped to the record).
+    QByteArrayView bytes(const WmfRecord &record, qsizetype word, qsizetype count) const;
+};
+
+// Checks a metafile (placeable or standard header) and yields its records.
+class WmfReader
+{
+public:
+    static constexpr qsizetype kMaxRecords = 1000000;
+    static constexpr qint64 kMaxImagePixels = qint64(48) * 1024 * 1024;
+
+    // True when head starts with a placeable header key or a standard metafile header.
+    static bool isWmf(QByteArrayView head);
+    // On failure returns nothing and says what was wrong, naming the record.
+    static std::optional<WmfMetafile> read(const QByteArray &data, QString *error);
+};
+
+} // namespace platform
