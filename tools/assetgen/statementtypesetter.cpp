@@ -16,7 +16,7 @@
 
 namespace assetgen {
 
-Q_LOGGING_CATEGORY(lcStatement, "assetgen.statement")
+Q_LOGGING_CATEGORY(lcStatement, "assetgen.statement", QtInfoMsg)
 
 namespace {
 
@@ -520,7 +520,7 @@ qreal StatementTypesetter::fittingFontSize(QSizeF box) const
     return fontSize;
 }
 
-qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxFontSize) const
+qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxFontSize, Qt::Alignment horizontal) const
 {
     const qreal fontSize = std::min(maxFontSize, fittingFontSize(box.size()));
     const QSizeF laid = size(fontSize);
@@ -532,7 +532,8 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     for (const auto &line : m_lines) {
         const Box &row = *line->row;
         y += row.ascent;
-        row.draw(painter, QPointF(box.right() - row.width, y));
+        const qreal left = horizontal & Qt::AlignHCenter ? box.center().x() - row.width / 2 : box.right() - row.width;
+        row.draw(painter, QPointF(left, y));
         y += row.descent + kLineGap * fontSize;
     }
     painter.restore();
@@ -552,6 +553,24 @@ QImage statementPicture(QSize size, const QString &markup, const PanelStyle &pan
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the statement would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());
+    return image;
+}
+
+} // namespace assetgen
+
+namespace assetgen {
+
+QImage expressionPicture(QSize size, QColor ground, const QString &markup)
+{
+    const StatementTypesetter typesetter(markup);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    const qreal margin = std::max(3.0, size.height() * 0.08);
+    const QRectF box = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+    const qreal fontSize = typesetter.draw(painter, box, 1e9, Qt::AlignHCenter);
+    if (fontSize < kSmallestReadableFont)
+        throw std::invalid_argument(QStringLiteral("the expression would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());
     return image;
 }
 

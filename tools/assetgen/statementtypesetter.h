@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/panel.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRectF>
 #include <QSize>
@@ -34,8 +35,9 @@ public:
     // The size of the laid-out statement at a font size.
     QSizeF size(qreal fontSize) const;
     // Draws the statement at the largest size that fits box (but no larger than maxFontSize),
-    // right-aligned and vertically centred; returns the font size used.
-    qreal draw(QPainter &painter, const QRectF &box, qreal maxFontSize = 1e9) const;
+    // right-aligned (or centred) and vertically centred; returns the font size used.
+    qreal draw(QPainter &painter, const QRectF &box, qreal maxFontSize = 1e9,
+               Qt::Alignment horizontal = Qt::AlignRight) const;
 
 private:
     struct Line;
@@ -46,5 +48,9 @@ private:
 // filling it. Throws std::invalid_argument on malformed markup or when the statement would be
 // set too small to read.
 QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {});
+
+// An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
+// centred on a ground of its own colour, as large as fits with a margin.
+QImage expressionPicture(QSize size, QColor ground, const QString &markup);
 
 } // namespace assetgen

@@ -1,6 +1,10 @@
+#include "exam/platform/picture.h"
+
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -22,9 +26,39 @@ struct Item {
     QImage image;
 };
 
-QImage loadAsset(const QString &path)
+// The picture as a screen draws it at its natural size.
+QImage renderAsset(const QString &path, QString *error)
 {
-    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const auto picture = platform::Picture::load(path, error);
+    if (!picture)
+        return {};
+    QImage image(picture->naturalSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    picture->draw(painter, QRectF(QPointF(0, 0), picture->naturalSize()));
+    return image;
+}
+
+// Every image of an icon file, enlarged pixel by pixel so that each pixel can be seen.
+std::vector<QImage> iconImages(const QString &path)
+{
+    constexpr int kZoom = 4;
+    std::vector<QImage> images;
+    QImageReader reader(path);
+    for (int i = 0; i < std::max(1, reader.imageCount()); ++i) {
+        if (i > 0 && !reader.jumpToNextImage())
+            break;
+        const QImage image = reader.read();
+        if (image.isNull())
+            break;
+        images.push_back(image.scaled(image.size() * kZoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    return images;
+}
+
+QString label(const Item &item)
+{
+    return QStringLiteral("%1 (%2 x %3)").arg(item.name).arg(item.image.width()).arg(item.image.height());
 }
 
 QImage composeSheet(const std::vector<Item> &items, int maxWidth)
@@ -36,9 +70,12 @@ QImage composeSheet(const std::vector<Item> &items, int maxWidth)
         QPoint at;
     };
     std::vector<Placed> placed;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    const QFontMetrics metrics(font);
     int x = kGap, y = kGap, rowHeight = 0, width = 0;
     for (const Item &item : items) {
-        const QSize size = item.image.size();
+        const QSize size(std::max(item.image.width(), metrics.horizontalAdvance(label(item))), item.image.height());
         if (x > kGap && x + size.width() + kGap > maxWidth) {
             x = kGap;
             y += rowHeight + kLabel + kGap;
@@ -50,14 +87,13 @@ QImage composeSheet(const std::vector<Item> &items, int maxWidth)
         rowHeight = std::max(rowHeight, size.height());
     }
     QImage sheet(std::max(width, 200), y + rowHeight + kLabel + kGap, QImage::Format_RGB32);
-    sheet.fill(QColor(128, 128, 128));
+    // A ground none of the pictures uses, so that transparent parts and grey pixels show.
+    sheet.fill(QColor(70, 96, 130));
     QPainter painter(&sheet);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
     painter.setFont(font);
     painter.setPen(Qt::white);
     for (const Placed &p : placed) {
-        painter.drawText(p.at + QPoint(0, -5), QStringLiteral("%1 (%2 x %3)").arg(p.item->name).arg(p.item->image.width()).arg(p.item->image.height()));
+        painter.drawText(p.at + QPoint(0, -5), label(*p.item));
         painter.drawImage(p.at, p.item->image);
     }
     return sheet;
@@ -107,14 +143,6 @@ int main(int argc, char *argv[])
     for (const QString &name : names) {
         if (!only.match(name).hasMatch())
             continue;
-        QImage image = loadAsset(assets.filePath(name));
-        if (image.isNull()) {
-            std::fprintf(stderr, "contactsheet: cannot decode %s\n", qPrintable(name));
-            ++failures;
-            continue;
-        }
-        if (scale != 1.0)
-            image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QString sheet = QStringLiteral("other");
         for (const Role &role : roles) {
             if (role.pattern.match(name).hasMatch()) {
@@ -122,6 +150,21 @@ int main(int argc, char *argv[])
                 break;
             }
         }
+        if (name.endsWith(QStringLiteral(".ico"))) {
+            const std::vector<QImage> images = iconImages(assets.filePath(name));
+            for (std::size_t i = 0; i < images.size(); ++i)
+                sheets[sheet].push_back({QStringLiteral("%1 #%2").arg(name).arg(i + 1), images[i]});
+            continue;
+        }
+        QString error;
+        QImage image = renderAsset(assets.filePath(name), &error);
+        if (image.isNull()) {
+            std::fprintf(stderr, "contactsheet: %s\n", qPrintable(error));
+            ++failures;
+            continue;
+        }
+        if (scale != 1.0)
+            image = image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         sheets[sheet].push_back({name, image});
     }
     for (const auto &[sheet, items] : sheets) {
