@@ -560,14 +560,16 @@ QImage statementPicture(QSize size, const QString &markup, const PanelStyle &pan
 
 namespace assetgen {
 
-QImage expressionPicture(QSize size, QColor ground, const QString &markup)
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, qreal bandHeight)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     image.fill(ground);
     QPainter painter(&image);
     const qreal margin = std::max(3.0, size.height() * 0.08);
-    const QRectF box = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+    QRectF box = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+    if (bandHeight > 0 && bandHeight < box.height())
+        box.adjust(0, (box.height() - bandHeight) / 2, 0, -(box.height() - bandHeight) / 2);
     const qreal fontSize = typesetter.draw(painter, box, 1e9, Qt::AlignHCenter);
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the expression would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());

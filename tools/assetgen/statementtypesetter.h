@@ -50,7 +50,8 @@ private:
 QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {});
 
 // An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
-// centred on a ground of its own colour, as large as fits with a margin.
-QImage expressionPicture(QSize size, QColor ground, const QString &markup);
+// centred on a ground of its own colour, as large as fits with a margin; with a bandHeight,
+// within a band of that height across the middle (for a picture taller than its button).
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, qreal bandHeight = 0);
 
 } // namespace assetgen
