@@ -450,8 +450,7 @@ QString questionFile(int question, const char *role)
 
 const QColor kOptionGround(255, 255, 128);
 // The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
-constexpr qreal kOptionInkHeight = 46;
-constexpr qreal kOptionLargestFont = 26;
+constexpr qreal kOptionBand = 44;
 
 struct OptionPicture {
     int question;
@@ -475,21 +474,6 @@ const OptionPicture kOptionPictures[] = {
     {13, 4, {155, 37}, "د)  س^{2} + س + 1"},
     {14, 2, {92, 37}, "ب)  {sqrt|2}"},
 };
-
-QImage optionPicture(QSize size, const QString &markup)
-{
-    const StatementTypesetter typesetter(markup);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kOptionGround);
-    QPainter painter(&image);
-    const QSizeF room(size.width() - 6, std::min<qreal>(size.height() - 4, kOptionInkHeight));
-    const qreal fontSize = std::min(typesetter.fittingFontSize(room), kOptionLargestFont);
-    const QSizeF ink = typesetter.size(fontSize);
-    const QRectF box((size.width() - ink.width()) / 2, (size.height() - ink.height()) / 2, ink.width(),
-                     ink.height());
-    typesetter.draw(painter, box, fontSize);
-    return image;
-}
 
 } // namespace
 
@@ -515,7 +499,7 @@ Recipes deliverableRecipes()
         const QString markup = QString::fromUtf8(option.markup);
         const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
         recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
-            return optionPicture(size, markup);
+            return expressionPicture(size, kOptionGround, markup, kOptionBand);
         }));
     }
     using Colors = IcoWriter::Colors;
