@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
 #include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
@@ -441,6 +442,25 @@ const Statement kBitmapStatements[] = {
     {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
 };
 
+// The metafile statements hold their lines as text records; sizes are twips.
+struct MetafileStatement {
+    int question;
+    QSize box;
+    const char *lines;
+};
+
+constexpr int kTwipsPerInch = 1440;
+
+const MetafileStatement kMetafileStatements[] = {
+    {6, {8551, 1711}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
+    {7, {8551, 1711}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
+    {10, {6391, 1531}, "أي الكسور التالية له أصغر قيمة ؟"},
+    {17, {3691, 1711}, "في الشكل المقابل :\nما قيمة م ؟"},
+    // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
+    {19, {3691, 1891}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
+    {20, {5311, 1891}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
+};
+
 QString questionFile(int question, const char *role)
 {
     return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
@@ -494,6 +514,13 @@ Recipes deliverableRecipes()
                                        [size = statement.size, markup] {
                                            return statementPicture(size, markup, kStatementPanel);
                                        }));
+    }
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
+                                         kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
+                                         }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
