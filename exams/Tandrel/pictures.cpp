@@ -420,8 +420,7 @@ Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
-const QColor kPanelEdge(28, 111, 24);
-const QColor kPanelMiddle(220, 234, 205);
+const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 
 QString questionFile(int question, const char *role)
 {
@@ -446,7 +445,7 @@ Recipes deliverableRecipes()
         const QString markup = QString::fromUtf8(statement.markup);
         recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
                                        [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kPanelEdge, kPanelMiddle);
+                                           return statementPicture(size, markup, kPanel);
                                        }));
     }
     for (const OptionPicture &option : kOptionPictures) {

@@ -1,0 +1,485 @@
+#include "exam/platform/picture.h"
+#include "exam/platform/wmfcodepage.h"
+#include "exam/platform/wmfreader.h"
+#include "tools/assetgen/writers/wmfwriter.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QtEndian>
+
+using namespace Qt::StringLiterals;
+using assetgen::WmfWriter;
+using platform::Picture;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kBlue = 0xFF0000FF;
+constexpr QRgb kGreen = 0xFF00FF00;
+
+QByteArray finished(WmfWriter &writer)
+{
+    QString error;
+    const auto data = writer.finish(&error);
+    if (!data)
+        qFatal("%s", qPrintable(error));
+    return *data;
+}
+
+// Draws a metafile onto a white image of the given size, into target (the whole image if empty).
+QImage render(const QByteArray &data, QSize size = QSize(100, 100), QRectF target = {})
+{
+    QString error;
+    const auto picture = Picture::fromData(data, &error);
+    if (!picture)
+        qFatal("%s", qPrintable(error));
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(kWhite);
+    QPainter painter(&image);
+    picture->draw(painter, target.isEmpty() ? QRectF(image.rect()) : target);
+    painter.end();
+    return image;
+}
+
+// A 100 x 100 unit metafile with a null pen, ready for fills.
+WmfWriter canvas()
+{
+    WmfWriter writer(QRect(0, 0, 100, 100), 96);
+    writer.setWindowOrg(QPoint(0, 0));
+    writer.setWindowExt(QSize(100, 100));
+    writer.selectObject(writer.createPen(Qt::black, 0, Qt::NoPen));
+    return writer;
+}
+
+// A metafile built word by word, so malformed records can be written: each record is its
+// function followed by its parameters.
+QByteArray raw(const QList<QList<quint16>> &records, quint16 objects = 2, bool withEof = true,
+               quint16 unitsPerInch = 1440, quint16 right = 1000)
+{
+    QByteArray out;
+    const auto put16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
+    const auto put32 = [&](quint32 v) {
+        put16(quint16(v));
+        put16(quint16(v >> 16));
+    };
+    put32(0x9AC6CDD7u);
+    for (quint16 word : {quint16(0), quint16(0), quint16(0), right, quint16(1000), unitsPerInch, quint16(0), quint16(0)})
+        put16(word);
+    quint16 checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= qFromLittleEndian<quint16>(out.constData() + 2 * i);
+    put16(checksum);
+    for (quint16 word : QList<quint16>{1, 9, 0x0300, 0, 0, objects, 0, 0, 0})
+        put16(word);
+    for (const QList<quint16> &record : records) {
+        put32(quint32(record.size() + 2));
+        for (quint16 word : record)
+            put16(word);
+    }
+    if (withEof) {
+        put32(3);
+        put16(0);
+    }
+    return out;
+}
+
+QByteArray patched(QByteArray data, qsizetype at, quint16 value)
+{
+    qToLittleEndian(value, data.data() + at);
+    return data;
+}
+
+// The ink (non-white pixels) of an image.
+QRect ink(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != kWhite)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+const QPolygon kStar{QPoint(50, 5), QPoint(76, 90), QPoint(7, 37), QPoint(93, 37), QPoint(24, 90)};
+
+} // namespace
+
+class TestWmf : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void naturalSize_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<int>("unitsPerInch");
+        QTest::addColumn<QSize>("natural");
+        QTest::addRow("title art") << QRect(0, 0, 10833, 8313) << 1440 << QSize(722, 554);
+        QTest::addRow("banner") << QRect(0, 0, 9033, 2750) << 1440 << QSize(602, 183);
+        QTest::addRow("offset box") << QRect(-500, 200, 1000, 2000) << 1000 << QSize(96, 192);
+        QTest::addRow("pixels") << QRect(0, 0, 317, 91) << 96 << QSize(317, 91);
+    }
+    void naturalSize()
+    {
+        QFETCH(QRect, box);
+        QFETCH(int, unitsPerInch);
+        QFETCH(QSize, natural);
+        WmfWriter writer(box, unitsPerInch);
+        const auto picture = Picture::fromData(finished(writer));
+        QVERIFY(picture);
+        QCOMPARE(picture->format(), Picture::Format::Wmf);
+        QCOMPARE(picture->formatName(), u"wmf"_s);
+        QCOMPARE(picture->naturalSize(), natural);
+        QCOMPARE(picture->storedSize(), box.size());
+    }
+
+    // A self-overlapping star keeps a hole in its middle under the alternate rule only.
+    void fillModes_data()
+    {
+        QTest::addColumn<bool>("winding");
+        QTest::addColumn<bool>("asPath");
+        QTest::addRow("alternate polygon") << false << false;
+        QTest::addRow("winding polygon") << true << false;
+        QTest::addRow("alternate path") << false << true;
+        QTest::addRow("winding path") << true << true;
+    }
+    void fillModes()
+    {
+        QFETCH(bool, winding);
+        QFETCH(bool, asPath);
+        WmfWriter writer = canvas();
+        writer.selectObject(writer.createSolidBrush(Qt::red));
+        if (asPath) {
+            QPainterPath path;
+            path.addPolygon(kStar);
+            path.closeSubpath();
+            path.setFillRule(winding ? Qt::WindingFill : Qt::OddEvenFill);
+            writer.addPath(path);
+        } else {
+            writer.setPolyFillMode(winding ? Qt::WindingFill : Qt::OddEvenFill);
+            writer.polygon(kStar);
+        }
+        const QImage image = render(finished(writer));
+        QCOMPARE(image.pixel(50, 50), winding ? kRed : kWhite);
+        QCOMPARE(image.pixel(50, 15), kRed); // the top point
+        QCOMPARE(image.pixel(15, 38), kRed); // the left point
+        QCOMPARE(image.pixel(50, 95), kWhite);
+        QCOMPARE(image.pixel(5, 5), kWhite);
+    }
+
+    // Glyph outlines written as a path come back as filled letters.
+    void textPath()
+    {
+        WmfWriter writer(QRect(0, 0, 200, 100), 96);
+        writer.selectObject(writer.createPen(Qt::black, 0, Qt::NoPen));
+        writer.selectObject(writer.createSolidBrush(Qt::blue));
+        QPainterPath path;
+        QFont font(u"DejaVu Sans"_s);
+        font.setPixelSize(60);
+        path.addText(QPointF(10, 70), font, u"OO"_s);
+        writer.addPath(path);
+        const QImage image = render(finished(writer), QSize(200, 100));
+        const QRect box = ink(image);
+        QVERIFY(!box.isEmpty());
+        QVERIFY(QRect(0, 0, 200, 100).adjusted(5, 10, -5, -25).contains(box));
+        // The counter of the first O stays open, its ring is filled.
+        const QRectF glyph = QFontMetricsF(font).boundingRect(u"O"_s).translated(10, 70);
+        QCOMPARE(image.pixel(glyph.center().toPoint()), kWhite);
+        QCOMPARE(image.pixel(QPointF(glyph.left() + 4, glyph.center().y()).toPoint()), kBlue);
+    }
+
+    // The window maps onto the target rectangle: origin and extent, a flipped axis, an offset target.
+    void windowMapping_data()
+    {
+        QTest::addColumn<QPoint>("origin");
+        QTest::addColumn<QSize>("extent");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<QRectF>("target");
+        QTest::addColumn<QRect>("expected");
+        QTest::addRow("identity") << QPoint(0, 0) << QSize(100, 100) << QRect(10, 20, 30, 40) << QRectF() << QRect(10, 20, 30, 40);
+        QTest::addRow("window twice the box") << QPoint(0, 0) << QSize(200, 200) << QRect(20, 40, 60, 80) << QRectF() << QRect(10, 20, 30, 40);
+        QTest::addRow("window origin") << QPoint(1000, 500) << QSize(100, 100) << QRect(1010, 520, 30, 40) << QRectF() << QRect(10, 20, 30, 40);
+        QTest::addRow("y axis up") << QPoint(0, 100) << QSize(100, -100) << QRect(10, 40, 30, 40) << QRectF() << QRect(10, 20, 30, 40);
+        QTest::addRow("offset target") << QPoint(0, 0) << QSize(100, 100) << QRect(0, 0, 50, 50) << QRectF(20, 10, 60, 40) << QRect(20, 10, 30, 20);
+    }
+    void windowMapping()
+    {
+        QFETCH(QPoint, origin);
+        QFETCH(QSize, extent);
+        QFETCH(QRect, rect);
+        QFETCH(QRectF, target);
+        QFETCH(QRect, expected);
+        WmfWriter writer(QRect(0, 0, 100, 100), 96);
+        writer.setWindowOrg(origin);
+        writer.setWindowExt(extent);
+        writer.selectObject(writer.createPen(Qt::black, 0, Qt::NoPen));
+        writer.selectObject(writer.createSolidBrush(Qt::red));
+        writer.rectangle(rect);
+        const QImage image = render(finished(writer), QSize(100, 100), target);
+        // Fills spread by up to a pixel at their edges; compare the inside and the outside.
+        QCOMPARE(image.pixel(expected.adjusted(2, 2, -2, -2).topLeft()), kRed);
+        QCOMPARE(image.pixel(expected.adjusted(2, 2, -2, -2).bottomRight()), kRed);
+        QVERIFY(expected.adjusted(-1, -1, 1, 1).contains(ink(image)));
+    }
+
+    // Nothing is drawn outside the target, even where the records reach beyond the frame.
+    void clipsToTarget()
+    {
+        WmfWriter writer = canvas();
+        writer.selectObject(writer.createSolidBrush(Qt::red));
+        writer.rectangle(QRect(-500, -500, 2000, 2000));
+        const QImage image = render(finished(writer), QSize(100, 100), QRectF(25, 25, 50, 50));
+        QCOMPARE(ink(image), QRect(25, 25, 50, 50));
+    }
+
+    void shapes()
+    {
+        WmfWriter writer = canvas();
+        writer.selectObject(writer.createPen(Qt::blue, 3));
+        writer.selectObject(writer.createSolidBrush(Qt::red));
+        writer.ellipse(QRect(10, 10, 30, 30));
+        writer.selectObject(writer.createHollowBrush());
+        writer.rectangle(QRect(60, 10, 30, 30));
+        writer.moveTo(QPoint(10, 80));
+        writer.lineTo(QPoint(90, 80));
+        const QImage image = render(finished(writer));
+        QCOMPARE(image.pixel(25, 25), kRed);   // ellipse inside
+        QCOMPARE(image.pixel(11, 11), kWhite); // ellipse corner stays clear
+        QCOMPARE(image.pixel(25, 10), kBlue);  // ellipse outline
+        QCOMPARE(image.pixel(75, 25), kWhite); // hollow rectangle
+        QCOMPARE(image.pixel(60, 25), kBlue);
+        QCOMPARE(image.pixel(50, 80), kBlue);
+        QCOMPARE(image.pixel(50, 90), kWhite);
+    }
+
+    // A deleted slot is taken again by the next object; a restored state brings back the brush.
+    void objectTableAndSavedState()
+    {
+        WmfWriter writer = canvas();
+        const int red = writer.createSolidBrush(Qt::red);
+        const int blue = writer.createSolidBrush(Qt::blue);
+        writer.deleteObject(red);
+        const int green = writer.createSolidBrush(Qt::green);
+        QCOMPARE(green, red);
+        writer.selectObject(green);
+        writer.rectangle(QRect(0, 0, 50, 100));
+        writer.saveDc();
+        writer.selectObject(blue);
+        writer.rectangle(QRect(50, 0, 25, 100));
+        writer.restoreDc();
+        writer.rectangle(QRect(75, 0, 25, 100));
+        const QImage image = render(finished(writer));
+        QCOMPARE(image.pixel(25, 50), kGreen);
+        QCOMPARE(image.pixel(62, 50), kBlue);
+        QCOMPARE(image.pixel(87, 50), kGreen);
+    }
+
+    // A bitmap keeps its row order and channels; negative extents mirror it.
+    void embeddedBitmap_data()
+    {
+        QTest::addColumn<QRect>("destination");
+        QTest::addColumn<QPoint>("redAt");
+        QTest::addColumn<QPoint>("greenAt");
+        QTest::addColumn<QPoint>("blueAt");
+        QTest::addRow("stretched") << QRect(0, 0, 100, 100) << QPoint(25, 25) << QPoint(75, 25) << QPoint(25, 75);
+        QTest::addRow("mirrored") << QRect(100, 0, -100, 100) << QPoint(75, 25) << QPoint(25, 25) << QPoint(75, 75);
+        QTest::addRow("upside down") << QRect(0, 100, 100, -100) << QPoint(25, 75) << QPoint(75, 75) << QPoint(25, 25);
+        QTest::addRow("part of the frame") << QRect(50, 50, 50, 50) << QPoint(62, 62) << QPoint(88, 62) << QPoint(62, 88);
+    }
+    void embeddedBitmap()
+    {
+        QFETCH(QRect, destination);
+        QFETCH(QPoint, redAt);
+        QFETCH(QPoint, greenAt);
+        QFETCH(QPoint, blueAt);
+        QImage quadrants(10, 10, QImage::Format_RGB32);
+        QPainter painter(&quadrants);
+        painter.fillRect(0, 0, 5, 5, kRed);
+        painter.fillRect(5, 0, 5, 5, kGreen);
+        painter.fillRect(0, 5, 5, 5, kBlue);
+        painter.fillRect(5, 5, 5, 5, Qt::black);
+        painter.end();
+        WmfWriter writer = canvas();
+        writer.stretchDib(destination, quadrants);
+        const QImage image = render(finished(writer));
+        QCOMPARE(image.pixel(redAt), kRed);
+        QCOMPARE(image.pixel(greenAt), kGreen);
+        QCOMPARE(image.pixel(blueAt), kBlue);
+        QVERIFY(destination.normalized().adjusted(-1, -1, 1, 1).contains(ink(image)));
+    }
+
+    void codePage_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addRow("alef lam") << u"ال"_s << QByteArray("\xC7\xE1");
+        QTest::addRow("next") << u"التالي >>"_s << QByteArray("\xC7\xE1\xCA\xC7\xE1\xED >>");
+        QTest::addRow("tatweel and yeh") << u"ـي"_s << QByteArray("\xDC\xED");
+        QTest::addRow("hamza on alef") << u"أ)  12"_s << QByteArray("\xC3)  12");
+        QTest::addRow("teh marbuta") << u"ة"_s << QByteArray("\xC9");
+        QTest::addRow("arabic comma") << u"،"_s << QByteArray("\xA1");
+        QTest::addRow("peh") << u"پ"_s << QByteArray("\x81");
+    }
+    void codePage()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(platform::WmfCodePage::encodeArabic(text), std::optional(bytes));
+        QCOMPARE(platform::WmfCodePage::decode(bytes, 178, u"Arabic Transparent"_s), text);
+    }
+
+    void writerRefusesTextOutsideCodePage()
+    {
+        WmfWriter writer = canvas();
+        writer.selectObject(writer.createFont({.face = u"Arial"_s, .height = -20, .charset = 178}));
+        writer.textOut(QPoint(0, 0), u"日本"_s);
+        QString error;
+        QVERIFY(!writer.finish(&error));
+        QVERIFY2(error.contains(u"outside the Arabic code page"_s), qPrintable(error));
+    }
+
+    // Text lands where its alignment puts it: centred on x, above the baseline or below the top.
+    void textAlignment_data()
+    {
+        QTest::addColumn<quint16>("align");
+        QTest::addColumn<bool>("extended");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("centre baseline arabic") << quint16(6 | 24) << false << u"النتيجة"_s;
+        QTest::addRow("centre top latin") << quint16(6) << true << u"Next"_s;
+        QTest::addRow("left top arabic") << quint16(0) << true << u"أعد"_s;
+        QTest::addRow("right bottom latin") << quint16(2 | 8) << false << u"Back"_s;
+    }
+    void textAlignment()
+    {
+        QFETCH(quint16, align);
+        QFETCH(bool, extended);
+        QFETCH(QString, text);
+        WmfWriter writer(QRect(0, 0, 200, 100), 96);
+        writer.setBkMode(false);
+        writer.setTextColor(Qt::black);
+        writer.setTextAlign(align);
+        writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = -30, .weight = 700, .charset = 178}));
+        const QPoint at(100, 50);
+        if (extended)
+            writer.extTextOut(at, text);
+        else
+            writer.textOut(at, text);
+        const QRect box = ink(render(finished(writer), QSize(200, 100)));
+        QVERIFY(box.width() > 20);
+        const int horizontal = align & 6;
+        if (horizontal == 6)
+            QVERIFY2(qAbs(box.center().x() - at.x()) <= 3, qPrintable(u"ink %1..%2"_s.arg(box.left()).arg(box.right())));
+        else if (horizontal == 2)
+            QVERIFY(box.right() <= at.x() + 1 && box.right() >= at.x() - 4);
+        else
+            QVERIFY(box.left() >= at.x() - 1 && box.left() <= at.x() + 4);
+        const int vertical = align & 24;
+        if (vertical == 24) {
+            QVERIFY(box.top() < at.y() - 10);
+            QVERIFY(box.bottom() <= at.y() + 12); // descenders below the baseline only
+        } else if (vertical == 8) {
+            QVERIFY(box.bottom() <= at.y());
+        } else {
+            // Marks above a letter may reach a little over the font's ascent.
+            QVERIFY2(box.top() >= at.y() - 3, qPrintable(u"ink from %1"_s.arg(box.top())));
+        }
+    }
+
+    // An opaque background fills the text cell in the background colour.
+    void opaqueText()
+    {
+        WmfWriter writer(QRect(0, 0, 200, 100), 96);
+        writer.setBkMode(true);
+        writer.setBkColor(Qt::green);
+        writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = -30}));
+        writer.textOut(QPoint(10, 10), u"i"_s);
+        const QImage image = render(finished(writer), QSize(200, 100));
+        QCOMPARE(image.pixel(12, 12), kGreen);
+        QCOMPARE(image.pixel(12, 80), kWhite);
+    }
+
+    void malformed_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("error");
+        const QByteArray good = raw({});
+        QTest::addRow("placeable header truncated") << good.left(12) << u"WMF: placeable header truncated"_s;
+        QTest::addRow("bad checksum") << patched(good, 20, 0x1234) << u"WMF: placeable header checksum 1234"_s;
+        QTest::addRow("zero units per inch") << raw({}, 2, true, 0) << u"WMF: zero units per inch"_s;
+        QTest::addRow("empty bounding box") << raw({}, 2, true, 1440, 0) << u"WMF: empty bounding box"_s;
+        QTest::addRow("metafile header truncated") << good.left(30) << u"WMF: metafile header truncated"_s;
+        QTest::addRow("bad version") << patched(good, 26, 0x0200) << u"WMF: no metafile header"_s;
+        QTest::addRow("no end record") << raw({}, 2, false) << u"truncated before the end-of-file record"_s;
+        QTest::addRow("record cut short") << good.left(good.size() - 2) << u"truncated before the end-of-file record"_s;
+        QTest::addRow("record size below header") << patched(good, 40, 2) << u"size of 2 words is below the 3-word header"_s;
+        QTest::addRow("record size past end") << patched(good, 40, 100) << u"size of 100 words runs past the end"_s;
+        QTest::addRow("huge record size") << patched(patched(good, 40, 0xFFFF), 42, 0xFFFF) << u"runs past the end"_s;
+        QTest::addRow("select out of range") << raw({{0x012D, 2}}) << u"object index 2 out of range (table of 2)"_s;
+        QTest::addRow("select unused") << raw({{0x012D, 0}}) << u"object index 0 names no object"_s;
+        QTest::addRow("delete twice") << raw({{0x02FC, 0, 0, 0, 0}, {0x01F0, 0}, {0x01F0, 0}}) << u"object index 0 names no object"_s;
+        QTest::addRow("select after delete") << raw({{0x02FC, 0, 0, 0, 0}, {0x01F0, 0}, {0x012D, 0}}) << u"names no object"_s;
+        QTest::addRow("object table full") << raw({{0x02FC, 0, 0, 0, 0}, {0x02FC, 0, 0, 0, 0}, {0x02FC, 0, 0, 0, 0}}) << u"object table of 2 slots is full"_s;
+        QTest::addRow("pen too short") << raw({{0x02FA, 0, 1}}) << u"its parameters need 5 words"_s;
+        QTest::addRow("font too short") << raw({{0x02FB, 10, 0, 0}}) << u"its parameters need 9 words"_s;
+        QTest::addRow("polygon count beyond record") << raw({{0x0324, 3, 0, 0, 10, 10}}) << u"3 points need 7 words, the record has 5"_s;
+        QTest::addRow("polygon without count") << raw({{0x0324}}) << u"its parameters need 1 words"_s;
+        QTest::addRow("polyline count beyond record") << raw({{0x0325, 0xFFFF, 0, 0}}) << u"65535 points"_s;
+        QTest::addRow("poly-polygon counts beyond record") << raw({{0x0538, 5, 3}}) << u"5 polygon counts"_s;
+        QTest::addRow("poly-polygon points beyond record") << raw({{0x0538, 2, 3, 3, 0, 0, 1, 1, 2, 2}}) << u"6 points need 15 words"_s;
+        QTest::addRow("rectangle too short") << raw({{0x041B, 1, 2, 3}}) << u"need 4 words"_s;
+        QTest::addRow("text beyond record") << raw({{0x0521, 40, 0x4141, 0, 0}}) << u"text of 40 bytes"_s;
+        QTest::addRow("ext text beyond record") << raw({{0x0A32, 0, 0, 9, 0, 0x4141}}) << u"text of 9 bytes"_s;
+        QTest::addRow("ext text rect missing") << raw({{0x0A32, 0, 0, 2, 4, 0x4141}}) << u"text of 2 bytes need 9 words"_s;
+        QTest::addRow("zero scale denominator") << raw({{0x0410, 0, 1, 1, 1}}) << u"zero denominator"_s;
+        QTest::addRow("bitmap header missing") << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0}}) << u"embedded bitmap: bitmap info header truncated"_s;
+        QTest::addRow("bitmap pixels missing")
+            << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 4, 0, 4, 0, 1, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << u"embedded bitmap: pixel data truncated"_s;
+        QTest::addRow("bitmap absurd size")
+            << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 0xFFFF, 0x7FFF, 0xFFFF, 0x7FFF, 1, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << u"embedded bitmap: bitmap dimensions 2147483647 x 2147483647 exceed the limit"_s;
+        QTest::addRow("bitmap 16 bits")
+            << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 1, 0, 1, 0, 1, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << u"embedded bitmap: 16 bits per pixel"_s;
+        QTest::addRow("bitmap palette truncated")
+            << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 1, 0, 1, 0, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})
+            << u"embedded bitmap: colour table truncated (256 entries)"_s;
+        QTest::addRow("pattern brush bitmap truncated") << raw({{0x0142, 5, 0, 40, 0}}) << u"embedded bitmap:"_s;
+
+        WmfWriter bare(QRect(0, 0, 10, 10), 96);
+        QByteArray standard = finished(bare).mid(22);
+        QTest::addRow("no placeable header") << standard << u"WMF: no placeable header and no window extent"_s;
+        WmfWriter windowed(QRect(0, 0, 10, 10), 96);
+        windowed.setWindowExt(QSize(100, 100));
+        QTest::addRow("no placeable header, sized by window") << finished(windowed).mid(22)
+                                                           << u"WMF: no placeable header, so the picture has no size"_s;
+    }
+    void malformed()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, error);
+        QString why;
+        QVERIFY(!Picture::fromData(data, &why));
+        QVERIFY2(why.contains(error), qPrintable(why));
+    }
+
+    // Records the player does not draw are skipped, and records after the end record ignored.
+    void skipsUnknownRecords()
+    {
+        const QByteArray data = raw({{0x0626, 1, 2, 3}, {0x0231, 0, 0}, {0x7777}}) + QByteArray(10, 'x');
+        QString error;
+        const auto metafile = platform::WmfReader::read(data, &error);
+        QVERIFY2(metafile, qPrintable(error));
+        QCOMPARE(metafile->records.size(), 4);
+    }
+};
+
+QTEST_MAIN(TestWmf)
+#include "tst_wmf.moc"
