@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
@@ -419,6 +420,20 @@ Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
                       [draw](const IconImage &spec) { return iconImage(spec, draw); });
 }
 
+// Questions 19 and 20 keep their statements as text records in a metafile.
+struct MetafileStatement {
+    int question;
+    const char *lines;
+};
+
+const MetafileStatement kMetafileStatements[] = {
+    {19, "في الشكل المقابل:\nقيمة س + ص تساوي:"},
+    {20, "في الشكل المقابل:\nقيمة ص تساوي:"},
+};
+
+constexpr int kTwipsPerInch = 1440;
+const QSize kMetafileStatementBox(4365, 2026);
+
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 
@@ -447,6 +462,13 @@ Recipes deliverableRecipes()
                                        [size = statement.size, markup] {
                                            return statementPicture(size, markup, kPanel);
                                        }));
+    }
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
+                                         kTwipsPerInch, [lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
+                                         }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
