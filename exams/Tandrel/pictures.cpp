@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <cmath>
@@ -434,6 +435,64 @@ const MetafileStatement kMetafileStatements[] = {
 constexpr int kTwipsPerInch = 1440;
 const QSize kMetafileStatementBox(4365, 2026);
 
+// --- Metafile pictures, in twips ---------------------------------------------------------
+
+// Fills a path with one colour and no outline, under the path's own fill rule.
+void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
+{
+    const int pen = writer.createPen(colour, 0, Qt::NoPen);
+    const int brush = writer.createSolidBrush(colour);
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
+
+// An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
+// even-odd shape so that the screen shows between them.
+void drawTarget(WmfWriter &writer, QSize box)
+{
+    const QColor azure(0, 127, 255);
+    const QPointF centre(box.width() * 0.44, box.height() * 0.58);
+    const qreal radius = box.width() * 0.42;
+
+    QPainterPath rings;
+    rings.setFillRule(Qt::OddEvenFill);
+    for (int i = 5; i >= 1; --i) {
+        const qreal r = radius * i / 5.0;
+        rings.addEllipse(centre, r, r * 0.96);
+    }
+    fillShape(writer, rings, azure);
+
+    // The arrow comes in from the upper right; its point is buried in the centre.
+    const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
+    const QPointF normal(-direction.y(), direction.x());
+    const QPointF tip = centre - direction * radius * 0.05;
+    const QPointF tail = tip - direction * radius * 1.25;
+    const qreal shaft = radius * 0.045;
+    QPainterPath stick;
+    stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
+    stick.closeSubpath();
+    fillShape(writer, stick, azure);
+
+    // The fletching: a feather on each side of the tail.
+    QPainterPath feathers;
+    for (qreal side : {1.0, -1.0}) {
+        const QPointF base = tail + direction * radius * 0.05;
+        feathers.addPolygon(QPolygonF({base + normal * side * shaft, base + direction * radius * 0.32 + normal * side * shaft,
+                                       base + direction * radius * 0.12 + normal * side * radius * 0.2,
+                                       base - direction * radius * 0.08 + normal * side * radius * 0.2}));
+        feathers.closeSubpath();
+    }
+    fillShape(writer, feathers, azure);
+
+    // The nock at the very end of the shaft.
+    QPainterPath nock;
+    nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
+    fillShape(writer, nock, azure);
+}
+
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 
@@ -463,6 +522,8 @@ Recipes deliverableRecipes()
                                            return statementPicture(size, markup, kPanel);
                                        }));
     }
+    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
+                                     [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
     for (const MetafileStatement &statement : kMetafileStatements) {
         const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
         recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
