@@ -421,15 +421,17 @@ Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
                       [draw](const IconImage &spec) { return iconImage(spec, draw); });
 }
 
-// Questions 19 and 20 keep their statements as text records in a metafile.
+// Questions 19 and 20 keep their statements as text records in a metafile. A text record is
+// laid out left to right, so a right-to-left mark after each closing colon keeps the colon at
+// the line's left end.
 struct MetafileStatement {
     int question;
     const char *lines;
 };
 
 const MetafileStatement kMetafileStatements[] = {
-    {19, "في الشكل المقابل:\nقيمة س + ص تساوي:"},
-    {20, "في الشكل المقابل:\nقيمة ص تساوي:"},
+    {19, "في الشكل المقابل:\u200F\nقيمة س + ص تساوي:\u200F"},
+    {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
 };
 
 constexpr int kTwipsPerInch = 1440;
