@@ -2,6 +2,8 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
 #include <QLineF>
@@ -397,6 +399,102 @@ QImage exclamationIcon(QSize size, bool twoColours)
     return image;
 }
 
+// --- Statement pictures ------------------------------------------------------------------
+
+// Dark green at the top and bottom edges, pale across the middle, a thin black frame.
+const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(228, 246, 222),
+                                 .frame = PanelStyle::Frame::Thin};
+
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
+// the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
+// one on the right.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kBitmapStatements[] = {
+    {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
+    {2, {446, 111}, "{frac|1|2} % يساوي :"},
+    {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
+    {4, {545, 111}, "إذا كان 8 − 2س = {frac|3س + 1|5} ، فإن س^{2} = ....."},
+    {5, {568, 109}, "إذا كان {frac|س^{2} − 1|س − 1} + {frac|س^{2} − 1|س + 1} = 10 ، فإن س = ....."},
+    {8, {568, 113}, "أوجد العدد المكون من رقمين ، مجموع رقميه 12 ،\nوإذا تبادل رقماه موضعيهما نقص العدد بمقدار 18"},
+    {9, {341, 115}, "المقدار {frac|1|س + {frac|1|س}} يكافئ :"},
+    {11, {509, 100}, "قيمة المقدار −3س^{2}ص عندما س = −4 ، ص = 0,5 تساوي :"},
+    {12, {557, 124}, "إذا كان ل = 3س^{2} − 4س + 2 ، م = 5س^{2} + 10س + 6\nفإن م − ل = ....."},
+    {13, {557, 137}, "إذا كان ل = 5س^{2} + 10س − 7 ، م = 3س^{2} − 4س + 13\nن = 4س^{2} − 3 ، فإن {frac|م + ل + ن|3} = ....."},
+    {14, {521, 134}, "إذا كان س^{2} + ص^{2} = 4 ، (س − ص)^{2} = 2\nفإن س ص = ....."},
+    {15, {578, 123}, "إذا كان {frac|1|س} + {frac|1|ص} = {frac|1|ع} ، س ص = 4\nفإن {frac|1|2}س + {frac|1|2}ص = ....."},
+    {16, {423, 124}, "في الشكل المقابل : مساحة المثلث س ل ع\nتساوي 40 % من مساحة المثلث س ص ع\nفما طول ص ل ؟"},
+    {18, {496, 112}, "إذا كان س^{2} + 3ص = س^{2} − 3 ، فإن ص = ....."},
+    {21, {472, 101}, "قارن بين :\n3(8س + 4)      و      4(3 + 6س)"},
+    {22, {472, 101}, "قارن بين :\n2(س + 1) + 3س − 2      و      5س"},
+    {23, {473, 113}, "س ، ص عددان صحيحان موجبان ، قارن بين :\n3(س + 2ص)      و      3س + 2ص"},
+    {24, {579, 112}, "س ، ص عددان صحيحان موجبان ، 4 < س ص < 12\nقارن بين :    س ص      و      س + ص"},
+    {25, {449, 115}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\nص − س      و      6"},
+    {26, {450, 112}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\n4س      و      ص"},
+    {27, {328, 113}, "قارن بين :\n2^{4}      و      4^{2}"},
+    // L is not 0, so that (3L)² is the greater, as the key has it.
+    {28, {327, 111}, "ل ≠ 0 ، قارن بين :\n3ل^{2}      و      (3ل)^{2}"},
+    {29, {328, 112}, "قارن بين :\n2^{6} − 2^{5}      و      2"},
+    {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
+};
+
+// The metafile statements hold their lines as text records; sizes are twips.
+struct MetafileStatement {
+    int question;
+    QSize box;
+    const char *lines;
+};
+
+constexpr int kTwipsPerInch = 1440;
+
+const MetafileStatement kMetafileStatements[] = {
+    {6, {8551, 1711}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
+    {7, {8551, 1711}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
+    {10, {6391, 1531}, "أي الكسور التالية له أصغر قيمة ؟"},
+    {17, {3691, 1711}, "في الشكل المقابل :\nما قيمة م ؟"},
+    // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
+    {19, {3691, 1891}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
+    {20, {5311, 1891}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
+};
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
+// --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
+
+const QColor kOptionGround(255, 255, 128);
+// The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
+constexpr qreal kOptionBand = 44;
+
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+const OptionPicture kOptionPictures[] = {
+    {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
+    {9, 2, {87, 66}, "ب)  {frac|2|س}"},
+    {9, 3, {105, 58}, "ج)  {frac|1|2 × س}"},
+    {9, 4, {122, 56}, "د)  {frac|س|س^{2} + 1}"},
+    {12, 1, {189, 38}, "أ)  2س^{2} + 14س − 9"},
+    {12, 2, {197, 38}, "ب)  2س^{2} − 10س + 9"},
+    {12, 3, {191, 38}, "ج)  2س^{2} + 14س + 4"},
+    {12, 4, {187, 37}, "د)  2س^{2} − 14س + 4"},
+    {13, 1, {182, 35}, "أ)  12س^{2} + 6س − 3"},
+    {13, 2, {182, 37}, "ب)  4س^{2} + 2س + 1"},
+    {13, 3, {170, 34}, "ج)  4س^{2} + 3س − 1"},
+    {13, 4, {155, 37}, "د)  س^{2} + س + 1"},
+    {14, 2, {92, 37}, "ب)  {sqrt|2}"},
+};
+
 } // namespace
 
 namespace assetgen {
@@ -410,6 +508,27 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
+    for (const Statement &statement : kBitmapStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] {
+                                           return statementPicture(size, markup, kStatementPanel);
+                                       }));
+    }
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
+                                         kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
+                                         }));
+    }
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
+            return expressionPicture(size, kOptionGround, markup, kOptionBand);
+        }));
+    }
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
