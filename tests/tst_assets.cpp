@@ -21,6 +21,54 @@ const Asset kAssets[] = {
     {"Qorvane", "background-837x560.bmp", Kind::Bmp, 837, 560},
     {"Qorvane", "background-838x561.bmp", Kind::Bmp, 838, 561},
     {"Qorvane", "legend.bmp", Kind::Bmp, 614, 124},
+    {"Belmisk", "background-834x559.bmp", Kind::Bmp, 834, 559},
+    {"Belmisk", "legend.bmp", Kind::Bmp, 463, 96},
+    {"Belmisk", "q01-statement.bmp", Kind::Bmp, 570, 99},
+    {"Belmisk", "q02-statement.bmp", Kind::Bmp, 568, 126},
+    {"Belmisk", "q03-statement.bmp", Kind::Bmp, 568, 111},
+    {"Belmisk", "q04-statement.bmp", Kind::Bmp, 378, 114},
+    {"Belmisk", "q05-statement.bmp", Kind::Bmp, 545, 137},
+    {"Belmisk", "q06-statement.bmp", Kind::Bmp, 569, 161},
+    {"Belmisk", "q07-statement.bmp", Kind::Bmp, 568, 89},
+    {"Belmisk", "q08-statement.bmp", Kind::Bmp, 570, 147},
+    {"Belmisk", "q09-statement.bmp", Kind::Bmp, 569, 161},
+    {"Belmisk", "q10-statement.bmp", Kind::Bmp, 570, 124},
+    {"Belmisk", "q11-statement.bmp", Kind::Bmp, 568, 90},
+    {"Belmisk", "q12-statement.bmp", Kind::Bmp, 568, 101},
+    {"Belmisk", "q13-statement.bmp", Kind::Bmp, 593, 103},
+    {"Belmisk", "q14-statement.bmp", Kind::Bmp, 591, 113},
+    {"Belmisk", "q15-statement.bmp", Kind::Bmp, 593, 98},
+    {"Belmisk", "q16-statement.bmp", Kind::Bmp, 591, 89},
+    {"Belmisk", "q17-statement.bmp", Kind::Bmp, 592, 100},
+    {"Belmisk", "q18-statement.bmp", Kind::Bmp, 616, 88},
+    {"Belmisk", "q19-statement.bmp", Kind::Bmp, 317, 114},
+    {"Belmisk", "q20-statement.bmp", Kind::Bmp, 375, 123},
+    {"Belmisk", "q21-statement.bmp", Kind::Bmp, 581, 123},
+    {"Belmisk", "q22-statement.bmp", Kind::Bmp, 579, 122},
+    {"Belmisk", "q23-statement.bmp", Kind::Bmp, 580, 124},
+    {"Belmisk", "q24-statement.bmp", Kind::Bmp, 533, 121},
+    {"Belmisk", "q25-statement.bmp", Kind::Bmp, 533, 109},
+    {"Belmisk", "q26-statement.bmp", Kind::Bmp, 531, 99},
+    {"Belmisk", "q27-statement.bmp", Kind::Bmp, 533, 113},
+    {"Belmisk", "q28-statement.bmp", Kind::Bmp, 530, 114},
+    {"Belmisk", "q29-statement.bmp", Kind::Bmp, 529, 115},
+    {"Belmisk", "q30-statement.bmp", Kind::Bmp, 532, 124},
+    {"Belmisk", "q19-figure.bmp", Kind::Bmp, 261, 161},
+    {"Belmisk", "q20-figure.bmp", Kind::Bmp, 209, 183},
+    {"Belmisk", "q04-option1.jpg", Kind::Jpeg, 95, 40},
+    {"Belmisk", "q04-option2.jpg", Kind::Jpeg, 87, 40},
+    {"Belmisk", "q04-option3.jpg", Kind::Jpeg, 93, 40},
+    {"Belmisk", "q06-option1.jpg", Kind::Jpeg, 184, 65},
+    {"Belmisk", "q06-option2.jpg", Kind::Jpeg, 180, 69},
+    {"Belmisk", "q06-option3.jpg", Kind::Jpeg, 197, 70},
+    {"Belmisk", "q06-option4.jpg", Kind::Jpeg, 200, 72},
+    {"Belmisk", "q08-option1.jpg", Kind::Jpeg, 200, 49},
+    {"Belmisk", "q08-option2.jpg", Kind::Jpeg, 211, 50},
+    {"Belmisk", "q08-option3.jpg", Kind::Jpeg, 205, 50},
+    {"Belmisk", "q08-option4.jpg", Kind::Jpeg, 211, 55},
+    {"Belmisk", "q16-option1.jpg", Kind::Jpeg, 112, 45},
+    {"Belmisk", "q18-option1.jpg", Kind::Jpeg, 102, 45},
+    {"Belmisk", "q18-option4.jpg", Kind::Jpeg, 104, 46},
 };
 
 QByteArray resource(const char *deliverable, const char *fileName)
@@ -83,6 +131,7 @@ void TestAssets::backgroundColour_data()
     QTest::addRow("Qorvane/837x559") << ":/Qorvane/background-837x559.bmp" << QColor(228, 215, 183);
     QTest::addRow("Qorvane/837x560") << ":/Qorvane/background-837x560.bmp" << QColor(228, 215, 183);
     QTest::addRow("Qorvane/838x561") << ":/Qorvane/background-838x561.bmp" << QColor(228, 215, 183);
+    QTest::addRow("Belmisk/834x559") << ":/Belmisk/background-834x559.bmp" << QColor(240, 232, 208);
 }
 
 void TestAssets::backgroundColour()
