@@ -718,10 +718,10 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(metafileRecipe(QStringLiteral("title.wmf"), kTitleBox, kTwipsPerInch, titleArt));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner1.wmf"), kBanner1Box, kTwipsPerInch, banner1));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
-    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), kTitleBox, kTwipsPerInch, titleArt));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), kBanner1Box, kTwipsPerInch, banner1));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
@@ -737,7 +737,7 @@ Recipes deliverableRecipes()
     }
     for (const MetafileStatement &statement : kMetafileStatements) {
         const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
                                          kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
                                              drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
                                          }));
