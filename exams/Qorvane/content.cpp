@@ -168,7 +168,7 @@ constexpr QuestionDesign kQuestions[] = {
      .statement = {"Image1", {5520, 720, 4935, 2535}, "q17-statement.bmp"},
      .figure = PictureBoxDesign{"Image2", {120, 240, 5295, 3615}, "q17-figure.bmp"},
      .answers = captions("أ)  3سم2", "ب)  3,5 سم2", "ج)  4سم2", "د)  4,5سم2"),
-     .key = 4,
+     .answerHeight = 735, .key = 4,
      .picture = "background-838x561.bmp", .icon = "icon-cardindex.ico"},
     // Question 18, Form20
     {.size = {10935, 6315}, .titleLeft = 8040, .titleTop = 240,
