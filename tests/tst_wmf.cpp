@@ -437,6 +437,7 @@ private Q_SLOTS:
         QTest::addRow("text beyond record") << raw({{0x0521, 40, 0x4141, 0, 0}}) << u"text of 40 bytes"_s;
         QTest::addRow("ext text beyond record") << raw({{0x0A32, 0, 0, 9, 0, 0x4141}}) << u"text of 9 bytes"_s;
         QTest::addRow("ext text rect missing") << raw({{0x0A32, 0, 0, 2, 4, 0x4141}}) << u"text of 2 bytes need 9 words"_s;
+        QTest::addRow("saved states too deep") << raw(QList<QList<quint16>>(1025, {0x001E})) << u"saved states nest deeper than 1024"_s;
         QTest::addRow("zero scale denominator") << raw({{0x0410, 0, 1, 1, 1}}) << u"zero denominator"_s;
         QTest::addRow("bitmap header missing") << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0}}) << u"embedded bitmap: bitmap info header truncated"_s;
         QTest::addRow("bitmap pixels missing")
@@ -468,6 +469,21 @@ private Q_SLOTS:
         QString why;
         QVERIFY(!Picture::fromData(data, &why));
         QVERIFY2(why.contains(error), qPrintable(why));
+    }
+
+    // Restores give saved levels back, so a long run of balanced saves stays within the limit.
+    void balancedSavesAccepted()
+    {
+        QList<QList<quint16>> records;
+        for (int i = 0; i < 2000; ++i)
+            records << QList<quint16>{0x001E} << QList<quint16>{0x0127, 0xFFFF};
+        for (int i = 0; i < 1000; ++i)
+            records << QList<quint16>{0x001E};
+        records << QList<quint16>{0x0127, 1};
+        for (int i = 0; i < 1024; ++i)
+            records << QList<quint16>{0x001E};
+        QString error;
+        QVERIFY2(platform::WmfReader::read(raw(records), &error), qPrintable(error));
     }
 
     // Records the player does not draw are skipped, and records after the end record ignored.

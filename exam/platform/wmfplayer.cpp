@@ -158,7 +158,13 @@ private:
         } else {
             m_painter.setPen(devicePen());
         }
-        m_painter.setBrush(fill ? m_state.brush.brush : QBrush());
+        QBrush fillBrush = fill ? brush : QBrush();
+        if (fillBrush.style() == Qt::TexturePattern) {
+            // A bitmap pattern repeats in device pixels, whatever the mapping.
+            const QTransform toPainter = m_map * m_base;
+            fillBrush.setTransform(QTransform(toPainter.m11(), toPainter.m12(), toPainter.m21(), toPainter.m22(), 0, 0).inverted());
+        }
+        m_painter.setBrush(fillBrush);
         const bool opaque = m_state.bkMode == Opaque;
         m_painter.setBackgroundMode(opaque && (m_state.brush.hatched || m_state.pen.style() > Qt::SolidLine)
                                         ? Qt::OpaqueMode
