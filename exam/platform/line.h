@@ -25,7 +25,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void updateGeometry();
+    void placeSegment();
 
     QLine m_twips;
     int m_borderWidth = 1;

@@ -50,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void centreOnDesktop();
+
     QSize m_designTwips;
     StoredColor m_backColor = 0x00C0C0C0u;
     std::optional<Picture> m_picture;
@@ -60,5 +62,9 @@ private:
 
 // Places a control of a screen at its design position and size, in twips.
 void placeInTwips(QWidget *control, int left, int top, int width, int height);
+
+// Stacks a new label, picture box or line under every button of its screen and above the
+// controls made before it: buttons lie above everything else where they overlap.
+void stackUnderButtons(QWidget *control);
 
 } // namespace platform

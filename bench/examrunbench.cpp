@@ -1,0 +1,142 @@
+// examrunbench [DELIVERABLE ...]: for each deliverable, the time of the first showing of each
+// of its 34 screens (build, load, show, first paint) and of a whole scripted run (every key,
+// the total, retry, a second pass), with the process's peak memory; each against a baseline
+// measured in the same run: a plain window with as many labels and buttons as a question screen.
+
+#include "exam/exam.h"
+#include "exam/platform/program.h"
+#include "exam/platform/screen.h"
+#include "exams/deliverables.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class BenchProgram : public platform::Program
+{
+public:
+    using Program::Program;
+    void messageBox(const QString &) override {}
+};
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void settle(QWidget *window)
+{
+    window->repaint();
+    QApplication::processEvents();
+}
+
+double baselineShowing()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QWidget window;
+    window.resize(640, 400);
+    for (int i = 0; i < 2; ++i)
+        new QLabel(QStringLiteral("الســــؤال الأول"), &window);
+    for (int i = 0; i < 7; ++i)
+        new QPushButton(QStringLiteral("أ)  12"), &window);
+    window.show();
+    settle(&window);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int formOfQuestion(int question)
+{
+    return question == 1 ? 2 : question <= 20 ? question + 2 : question + 3;
+}
+
+QAbstractButton *button(exam::ScreenRegistry &registry, int form, const QString &name)
+{
+    return registry.loadedScreen(form)->findChild<QAbstractButton *>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Clicks a button and waits until the screen it shows is drawn.
+double clickAndShow(exam::ScreenRegistry &registry, int form, const QString &name)
+{
+    QElapsedTimer timer;
+    timer.start();
+    button(registry, form, name)->click();
+    for (int shown = 1; shown <= 34; ++shown) {
+        if (platform::Screen *screen = registry.loadedScreen(shown); screen && screen->isVisible())
+            settle(screen);
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void benchDeliverable(const exams::Deliverable &deliverable)
+{
+    const exam::ExamContent &content = deliverable.content();
+    std::vector<double> firstShowings;
+    QElapsedTimer whole;
+    whole.start();
+    {
+        BenchProgram program(QString::fromUtf8(content.name));
+        exam::Exam exam(content, program);
+        QElapsedTimer timer;
+        timer.start();
+        exam.start();
+        settle(exam.registry().loadedScreen(1));
+        firstShowings.push_back(timer.nsecsElapsed() / 1e6);
+        exam::ScreenRegistry &registry = exam.registry();
+        auto forward = [&](bool record) {
+            auto step = [&](int form, const QString &name) {
+                const double ms = clickAndShow(registry, form, name);
+                if (record)
+                    firstShowings.push_back(ms);
+            };
+            step(1, "Command1");
+            step(34, "Command1");
+            for (int q = 1; q <= 30; ++q) {
+                const int form = formOfQuestion(q);
+                button(registry, form, QStringLiteral("Option%1").arg(content.questions[q - 1].key))->click();
+                step(form, "Command1");
+                if (q == 20)
+                    step(23, "Command1");
+            }
+        };
+        forward(true);
+        clickAndShow(registry, 3, "Command1");
+        clickAndShow(registry, 3, "Command2");
+        forward(false);
+        clickAndShow(registry, 3, "Command1");
+    }
+    const double wholeMs = whole.nsecsElapsed() / 1e6;
+    std::vector<double> sorted = firstShowings;
+    std::sort(sorted.begin(), sorted.end());
+    const double baseline = baselineShowing();
+    std::printf("%s: first showing of %zu screens: median %.1f ms, worst %.1f ms (baseline window %.1f ms, "
+                "median ratio %.1f); whole scripted run %.0f ms; peak memory %ld KiB\n",
+                deliverable.name, firstShowings.size(), sorted[sorted.size() / 2], sorted.back(), baseline,
+                sorted[sorted.size() / 2] / baseline, wholeMs, peakKilobytes());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    baselineShowing(); // warms up the fonts and the style before anything is measured
+    const QStringList names = QApplication::arguments().mid(1);
+    for (const exams::Deliverable &deliverable : exams::kDeliverables) {
+        if (names.isEmpty() || names.contains(QString::fromUtf8(deliverable.name)))
+            benchDeliverable(deliverable);
+    }
+    return 0;
+}

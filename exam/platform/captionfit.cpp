@@ -1,0 +1,164 @@
+#include "exam/platform/captionfit.h"
+
+#include "exam/platform/fonts.h"
+#include "exam/platform/twips.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A button's face lies inside its frame and the style's margin around the text.
+constexpr int kButtonFrameX = 4;
+constexpr int kButtonFrameY = 2;
+
+// Where a caption holds Arabic and Latin runs, each run's own font would place its underline at
+// its own depth (the Arabic font's lies far below the baseline); one underline across the line,
+// at the Latin font's depth, is what the designer saw.
+void drawUnderline(QPainter &painter, const QTextLine &line, const QPointF &origin, const QFontMetricsF &metrics)
+{
+    const QRectF text = line.naturalTextRect().translated(origin);
+    const qreal baseline = origin.y() + line.y() + line.ascent();
+    const qreal top = baseline + std::max<qreal>(1.0, std::ceil(metrics.underlinePos()));
+    const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
+    painter.fillRect(QRectF(text.left(), top, text.width(), thickness), painter.pen().color());
+}
+
+// The top of the first line's ink, relative to the layout's origin.
+qreal inkTop(const QTextLayout &layout)
+{
+    qreal top = 0;
+    if (layout.lineCount() == 0)
+        return top;
+    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns();
+    for (const QGlyphRun &run : runs) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            top = std::min(top, font.boundingRect(glyphs[i]).translated(positions[i]).top());
+    }
+    return top;
+}
+
+// Labels and option buttons lay their captions out themselves: a label from its top, wrapped at
+// blanks; an option button on one line, centred on its face. The lines stand on the Latin
+// font's line box: it has the metrics of the face the screens were designed with, while the
+// Arabic font's far taller box would push a title's descenders out of its label.
+void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const QString &caption)
+{
+    QFont font = painter.font();
+    const bool underline = font.underline();
+    font.setUnderline(false);
+    const QFontMetricsF metrics(font, painter.device());
+
+    QTextOption option(Qt::AlignHCenter);
+    option.setTextDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
+
+    QTextLayout layout(caption, font, painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        const qreal baseline = metrics.ascent() + lines * metrics.lineSpacing();
+        line.setPosition(QPointF(0, baseline - line.ascent()));
+        ++lines;
+    }
+    layout.endLayout();
+
+    const qreal height = metrics.height() + (lines - 1) * metrics.lineSpacing();
+    qreal top = area.top() + (area.height() - height) / 2;
+    if (kind == ControlKind::Label) {
+        // The Arabic letters can rise above the Latin box (a hamza on an alef): the label's text
+        // then comes down just enough to show them whole, as the designed face showed them.
+        top = area.top() + std::max<qreal>(0.0, -inkTop(layout));
+    }
+    const QPointF origin(area.left(), top);
+    layout.draw(&painter, origin);
+    if (underline) {
+        QFont latin = font;
+        latin.setUnderline(true);
+        const QFontMetricsF underlineMetrics(latin, painter.device());
+        for (int i = 0; i < layout.lineCount(); ++i)
+            drawUnderline(painter, layout.lineAt(i), origin, underlineMetrics);
+    }
+}
+
+} // namespace
+
+QRect captionArea(ControlKind kind, const QRect &control)
+{
+    if (kind == ControlKind::Label)
+        return control;
+    return control.adjusted(kButtonFrameX, kButtonFrameY, -kButtonFrameX, -kButtonFrameY);
+}
+
+void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption)
+{
+    const QRect area = captionArea(kind, control);
+    if (kind == ControlKind::CommandButton) {
+        // As the style draws a push button's text: left to right, centred, never clipped here.
+        painter.save();
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip, caption);
+        painter.restore();
+        return;
+    }
+    drawLaidOut(painter, kind, area, caption);
+}
+
+CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize controlTwips, ControlKind kind)
+{
+    CaptionFit fit;
+    if (caption.isEmpty())
+        return fit;
+
+    const QFont qfont = toQFont(font);
+    const QSize size = twipsToPixels(controlTwips);
+    // Drawn on a canvas larger than the control so that ink beyond its edges is seen, not clipped.
+    const int margin = std::max(size.width(), size.height()) + 64;
+    const QRect control(QPoint(margin, margin), size);
+    const QRect area = captionArea(kind, control);
+
+    QImage canvas(size + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        painter.setFont(qfont);
+        painter.setPen(Qt::black);
+        drawCaption(painter, kind, control, caption);
+    }
+
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
+        for (int x = 0; x < canvas.width(); ++x) {
+            if (qAlpha(line[x]) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+
+    const qreal advance = QFontMetricsF(qfont).horizontalAdvance(caption);
+    fit.widthRatio = std::max<qreal>(advance, ink.width()) / std::max(1, area.width());
+    fit.heightRatio = qreal(ink.height()) / std::max(1, area.height());
+    fit.inkInside = ink.isEmpty() || area.contains(ink);
+    return fit;
+}
+
+bool captionFits(const QString &caption, const FontSpec &font, QSize controlTwips, ControlKind kind)
+{
+    return measureCaption(caption, font, controlTwips, kind).fits();
+}
+
+} // namespace platform

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exam/content.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace exam {
+
+// Where a question screen's buttons and button labels stand. The design gives their sizes,
+// arrangement and order; their places are computed here, the same way on every screen:
+// - answer buttons one width, from the widest caption or picture (1095..3255), 345..1185
+//   apart, centred, 345 below the lowest picture (225 where space is short);
+// - the navigation row 240 above the client bottom (down to 75 where space is short), over
+//   the width of the answer buttons, Next at the right, Back in the middle, Try again at the
+//   left; on question 30 Back at the right and the result button alone below the row;
+// - each button label centred over its button, its top the offset above the button's top.
+struct QuestionLayout {
+    std::array<Rect, 4> answers{};
+    Rect next{}; // the result button on question 30
+    std::optional<Rect> back{};
+    Rect retry{};
+    std::optional<Rect> nextLabel{};
+    std::optional<Rect> backLabel{};
+    std::optional<Rect> retryLabel{};
+};
+
+// The width in twips that an answer button's caption or picture needs, frame excluded.
+using ContentWidth = std::function<int(const AnswerDesign &answer, const FontSpec &font)>;
+
+QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
+                              const QuestionStyle &style, const ContentWidth &contentWidth);
+
+// The navigation values of one button of a screen: the screen's override where it has one.
+NavButtonStyle navButton(const NavButtonStyle &style, const NavOverride &override);
+
+} // namespace exam

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "exam/questionlayout.h"
+#include "exam/screenpart.h"
+
+#include <span>
+
+namespace platform {
+class OptionButton;
+}
+
+namespace exam {
+
+class ScreenRegistry;
+
+// A question screen built from the template and its question's row: title label, statement
+// (and figure) picture, the four answer buttons in one exclusive group, Next, Back and
+// Try again, and the button labels where the deliverable has them. Its focus order is the
+// template's or the screen's own; the first in the order takes the focus at the first showing.
+class QuestionScreen : public ScreenPart
+{
+public:
+    QuestionScreen(int question, ScreenRegistry &registry);
+
+    // Load: the four answer buttons unpressed.
+    void load() override;
+private:
+    void tryAgain();
+
+    std::array<platform::OptionButton *, 4> m_answers{};
+};
+
+// The caption or picture width of an answer button at its font, in twips.
+ContentWidth answerContentWidth(const ExamContent &content);
+
+// The window caption of question q: ( " q " ).
+QString questionCaption(int question);
+
+} // namespace exam

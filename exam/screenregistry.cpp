@@ -1,0 +1,142 @@
+#include "exam/screenregistry.h"
+
+#include "exam/blink.h"
+#include "exam/plainscreen.h"
+#include "exam/platform/program.h"
+#include "exam/platform/screen.h"
+#include "exam/questionscreen.h"
+#include "exam/questiontemplate.h"
+#include "exam/resultscreen.h"
+
+#include <algorithm>
+
+namespace exam {
+
+namespace {
+
+constexpr int kFormCount = 34;
+
+// The question shown by FormN, 0 for the other screens.
+int questionOfForm(int form)
+{
+    if (form == 2)
+        return 1;
+    if (form >= 4 && form <= 22)
+        return form - 2;
+    if (form >= 24 && form <= 33)
+        return form - 3;
+    return 0;
+}
+
+} // namespace
+
+QString formName(int form)
+{
+    return QStringLiteral("Form%1").arg(form);
+}
+
+ScreenRegistry::ScreenRegistry(const ExamContent &content, platform::Program &program,
+                               PictureLoader loader)
+    : m_content(content), m_program(program),
+      m_loader(loader ? std::move(loader) : resourceLoader(content, program))
+{
+}
+
+ScreenRegistry::~ScreenRegistry() = default;
+
+platform::Screen &ScreenRegistry::screen(int form)
+{
+    if (auto found = m_screens.find(form); found != m_screens.end())
+        return found->second->window();
+    if (form < 1 || form > kFormCount)
+        m_program.fatal(QStringLiteral("there is no screen Form%1").arg(form));
+
+    std::unique_ptr<ScreenPart> part;
+    if (const int question = questionOfForm(form))
+        part = std::make_unique<QuestionScreen>(question, *this);
+    else if (form == 3)
+        part = std::make_unique<ResultScreen>(*this);
+    else
+        part = std::make_unique<PlainScreen>(
+            form, form == 1 ? m_content.title : form == 34 ? m_content.intro1 : m_content.intro2,
+            *this);
+    ScreenPart &loaded = *m_screens.emplace(form, std::move(part)).first->second;
+    m_loadOrder.push_back(form);
+    if (loaded.blink())
+        loaded.blink()->start();
+    loaded.load();
+    return loaded.window();
+}
+
+bool ScreenRegistry::isLoaded(int form) const
+{
+    return m_screens.contains(form);
+}
+
+platform::Screen *ScreenRegistry::loadedScreen(int form) const
+{
+    auto found = m_screens.find(form);
+    return found == m_screens.end() ? nullptr : &found->second->window();
+}
+
+void ScreenRegistry::show(int form)
+{
+    platform::Screen &window = screen(form);
+    const bool first = !m_shown.contains(form);
+    m_shown.insert(form);
+    window.showScreen();
+    if (first) {
+        if (QWidget *focus = m_screens.at(form)->firstInFocus())
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void ScreenRegistry::hide(int form)
+{
+    screen(form).hideScreen();
+}
+
+platform::Timer *ScreenRegistry::blinkTimer(int form) const
+{
+    auto found = m_screens.find(form);
+    if (found == m_screens.end() || !found->second->blink())
+        return nullptr;
+    return &found->second->blink()->timer();
+}
+
+std::optional<qint16> ScreenRegistry::blinkPhase(int form) const
+{
+    auto found = m_screens.find(form);
+    if (found == m_screens.end() || !found->second->blink())
+        return std::nullopt;
+    return found->second->blink()->phase();
+}
+
+std::optional<platform::Picture> ScreenRegistry::picture(const char *file) const
+{
+    return m_loader(file);
+}
+
+ScreenRegistry::PictureLoader ScreenRegistry::resourceLoader(const ExamContent &content,
+                                                             platform::Program &program)
+{
+    const QString prefix = QStringLiteral(":/%1/").arg(QString::fromUtf8(content.name));
+    return [prefix, &program](const char *file) -> std::optional<platform::Picture> {
+        QString error;
+        auto picture = platform::Picture::load(prefix + QString::fromUtf8(file), &error);
+        if (!picture)
+            program.fatal(QStringLiteral("cannot load the picture asset %1: %2")
+                              .arg(QString::fromUtf8(file), error));
+        return picture;
+    };
+}
+
+ScreenRegistry::PictureLoader ScreenRegistry::optionalResourceLoader(const ExamContent &content)
+{
+    const QString prefix = QStringLiteral(":/%1/").arg(QString::fromUtf8(content.name));
+    return [prefix](const char *file) {
+        return platform::Picture::load(prefix + QString::fromUtf8(file));
+    };
+}
+
+} // namespace exam

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "exam/content.h"
+
+namespace exams {
+
+// Qorvane's exam.
+const exam::ExamContent &qorvane();
+
+} // namespace exams

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "exam/content.h"
+
+namespace exams {
+
+// Tandrel's exam.
+const exam::ExamContent &tandrel();
+
+} // namespace exams

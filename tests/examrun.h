@@ -1,0 +1,138 @@
+#pragma once
+
+// One exam run for the tests: a program that records its message boxes and its end, and
+// helpers that click through the real widgets.
+
+#include "exam/exam.h"
+#include "exam/platform/commandbutton.h"
+#include "exam/platform/label.h"
+#include "exam/platform/optionbutton.h"
+#include "exam/platform/program.h"
+#include "exam/platform/screen.h"
+#include "exam/platform/timer.h"
+#include "exams/deliverables.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+class RecordingProgram : public platform::Program
+{
+public:
+    using Program::Program;
+
+    void messageBox(const QString &text) override
+    {
+        // The screen behind the box is what the student sees until OK.
+        visibleAtMessage = visibleForms ? visibleForms() : QList<int>();
+        messages.append(text);
+    }
+    [[noreturn]] void fatal(const QString &message) override
+    {
+        qFatal("fatal platform failure: %s", qPrintable(message));
+    }
+
+    QStringList messages;
+    QList<int> visibleAtMessage;
+    std::function<QList<int>()> visibleForms;
+};
+
+// The form number of question q, written out independently of the engine.
+inline int formOfQuestion(int question)
+{
+    if (question == 1)
+        return 2;
+    return question <= 20 ? question + 2 : question + 3;
+}
+
+inline int markLabelOf(int question)
+{
+    if (question <= 10)
+        return 73 + question;
+    if (question <= 20)
+        return 84 + question;
+    if (question == 21)
+        return 105;
+    return 93 + question;
+}
+
+class ExamRun
+{
+public:
+    explicit ExamRun(const exam::ExamContent &content)
+        : program(QString::fromUtf8(content.name)),
+          exam(content, program, exam::ScreenRegistry::optionalResourceLoader(content))
+    {
+        program.visibleForms = [this] { return visibleForms(); };
+        exam.start();
+    }
+
+    exam::ScreenRegistry &registry() { return exam.registry(); }
+    const exam::ExamContent &content() { return registry().content(); }
+
+    QList<int> visibleForms()
+    {
+        QList<int> forms;
+        for (int form = 1; form <= 34; ++form) {
+            if (auto *screen = registry().loadedScreen(form); screen && screen->isVisible())
+                forms.append(form);
+        }
+        return forms;
+    }
+
+    template<typename T = QWidget>
+    T *control(int form, const char *name)
+    {
+        platform::Screen *screen = registry().loadedScreen(form);
+        return screen ? screen->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+    }
+
+    // A student's click: only on a control of a shown screen.
+    bool click(int form, const char *name)
+    {
+        auto *button = control<QAbstractButton>(form, name);
+        if (!button || !button->isVisible())
+            return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
+    }
+
+    QString mark(int question)
+    {
+        auto *label = control<platform::Label>(3, qPrintable(QStringLiteral("Label%1").arg(markLabelOf(question))));
+        return label ? label->caption() : QStringLiteral("<no result screen>");
+    }
+
+    // From the title screen to question q's screen by start and Next buttons.
+    bool goToQuestion(int question)
+    {
+        if (!click(1, "Command1") || !click(34, "Command1"))
+            return false;
+        for (int q = 1; q < question; ++q) {
+            if (!click(formOfQuestion(q), "Command1"))
+                return false;
+            if (q == 20 && !click(23, "Command1"))
+                return false;
+        }
+        return true;
+    }
+
+    RecordingProgram program;
+    exam::Exam exam;
+};
+
+// Every deliverable as a row of a data-driven test.
+inline void addDeliverableRows()
+{
+    QTest::addColumn<int>("deliverable");
+    for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i)
+        QTest::newRow(exams::kDeliverables[i].name) << i;
+}
+
+inline const exam::ExamContent &deliverableContent(int index)
+{
+    return exams::kDeliverables[index].content();
+}

@@ -1,0 +1,262 @@
+// Checks over every deliverable's content that a reader would miss: every caption fits its
+// control at its font, every screen has its design size, the solution letters are the key,
+// every screen is reached, every asset is there with its format and size.
+
+#include "examrun.h"
+
+#include "exam/platform/captionfit.h"
+#include "exam/platform/picture.h"
+#include "exam/platform/twips.h"
+
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+// Loads all 34 screens the way a student reaches them; returns the forms in the order shown.
+QList<int> walkEverything(ExamRun &run)
+{
+    QList<int> shown = run.visibleForms();
+    auto step = [&](int form) {
+        run.click(form, "Command1");
+        shown.append(run.visibleForms());
+    };
+    step(1);
+    step(34);
+    for (int q = 1; q <= 30; ++q) {
+        step(formOfQuestion(q));
+        if (q == 20)
+            step(23);
+    }
+    return shown;
+}
+
+std::optional<platform::ControlKind> captionKind(const QWidget *widget)
+{
+    if (qobject_cast<const platform::OptionButton *>(widget))
+        return platform::ControlKind::OptionButton;
+    if (qobject_cast<const platform::CommandButton *>(widget))
+        return platform::ControlKind::CommandButton;
+    if (qobject_cast<const platform::Label *>(widget))
+        return platform::ControlKind::Label;
+    return std::nullopt;
+}
+
+QString captionOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const platform::Label *>(widget))
+        return label->caption();
+    return static_cast<const QAbstractButton *>(widget)->text();
+}
+
+platform::FontSpec fontOf(const QWidget *widget)
+{
+    if (auto *label = qobject_cast<const platform::Label *>(widget))
+        return label->fontSpec();
+    if (auto *option = qobject_cast<const platform::OptionButton *>(widget))
+        return option->fontSpec();
+    return static_cast<const platform::CommandButton *>(widget)->fontSpec();
+}
+
+QSize twipsOf(const QWidget *widget)
+{
+    const QRect design = widget->property("designGeometry").toRect();
+    return design.size();
+}
+
+void collectBlinkCaptions(std::span<const exam::PropertySet> sets, int form,
+                          QList<std::pair<int, const exam::PropertySet *>> &out)
+{
+    for (const exam::PropertySet &set : sets) {
+        if (set.property == exam::Property::Caption)
+            out.append({form, &set});
+    }
+}
+
+QString extensionFormat(const char *file)
+{
+    const QString name = QString::fromUtf8(file);
+    const QString extension = name.section(QLatin1Char('.'), -1);
+    return extension == QLatin1String("jpg") ? QStringLiteral("jpeg") : extension;
+}
+
+} // namespace
+
+class ContentTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyScreenReachedAtItsDesignSize_data() { addDeliverableRows(); }
+    void everyScreenReachedAtItsDesignSize()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        const QList<int> shown = walkEverything(run);
+        const std::set<int> reached(shown.begin(), shown.end());
+        QCOMPARE(int(reached.size()), 34);
+        for (int form = 1; form <= 34; ++form) {
+            platform::Screen *screen = run.registry().loadedScreen(form);
+            QVERIFY(screen);
+            const QSize design = screen->designSize();
+            QCOMPARE(screen->size(), platform::twipsToPixels(design));
+            QSize expected;
+            if (form == 1)
+                expected = {content.title.window.size.width, content.title.window.size.height};
+            else if (form == 34)
+                expected = {content.intro1.window.size.width, content.intro1.window.size.height};
+            else if (form == 23)
+                expected = {content.intro2.window.size.width, content.intro2.window.size.height};
+            else if (form == 3)
+                expected = {content.result.window.size.width, content.result.window.size.height};
+            else {
+                const int question = form == 2 ? 1 : form <= 22 ? form - 2 : form - 3;
+                expected = {content.questions[question - 1].size.width,
+                            content.questions[question - 1].size.height};
+                QCOMPARE(screen->caption(), QStringLiteral("( \" %1 \" )").arg(question));
+            }
+            QCOMPARE(design, expected);
+        }
+    }
+
+    void everyCaptionFits_data() { addDeliverableRows(); }
+    void everyCaptionFits()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        walkEverything(run);
+        QStringList failures;
+        int checked = 0;
+        auto check = [&](const QString &where, const QString &caption, const platform::FontSpec &font,
+                         QSize twips, platform::ControlKind kind) {
+            if (caption.trimmed().isEmpty())
+                return;
+            ++checked;
+            const platform::CaptionFit fit = platform::measureCaption(caption, font, twips, kind);
+            if (!fit.fits())
+                failures.append(where + QStringLiteral(" \"") + caption +
+                                QStringLiteral("\" width %1 height %2 ink inside %3")
+                                    .arg(fit.widthRatio, 0, 'f', 2)
+                                    .arg(fit.heightRatio, 0, 'f', 2)
+                                    .arg(fit.inkInside));
+        };
+        for (int form = 1; form <= 34; ++form) {
+            platform::Screen *screen = run.registry().loadedScreen(form);
+            for (const QObject *child : screen->children()) {
+                auto *widget = qobject_cast<const QWidget *>(child);
+                const auto kind = widget ? captionKind(widget) : std::nullopt;
+                if (!kind)
+                    continue;
+                check(screen->objectName() + "." + widget->objectName(), captionOf(widget),
+                      fontOf(widget), twipsOf(widget), *kind);
+            }
+        }
+        // Captions that blink in, and the largest total.
+        QList<std::pair<int, const exam::PropertySet *>> blinking;
+        if (content.title.blink)
+            collectBlinkCaptions(content.title.blink->phase2, 1, blinking);
+        if (content.intro1.blink)
+            collectBlinkCaptions(content.intro1.blink->phase2, 34, blinking);
+        if (content.intro2.blink)
+            collectBlinkCaptions(content.intro2.blink->phase2, 23, blinking);
+        if (content.title.blink)
+            collectBlinkCaptions(content.title.blink->phase1, 1, blinking);
+        for (const auto &[form, set] : blinking) {
+            QWidget *widget = run.control(form, set->control);
+            QVERIFY(widget);
+            check(QStringLiteral("Form%1.%2 blinking").arg(form).arg(set->control),
+                  QString::fromUtf8(set->text), fontOf(widget), twipsOf(widget), *captionKind(widget));
+        }
+        QWidget *total = run.control(3, content.result.totalLabel.name);
+        check("Form3 total", "30", fontOf(total), twipsOf(total), platform::ControlKind::Label);
+        QVERIFY(checked > 150);
+        for (const QString &failure : failures)
+            qWarning("does not fit: %s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit").arg(failures.size())));
+    }
+
+    void solutionLettersAreTheKey_data() { addDeliverableRows(); }
+    void solutionLettersAreTheKey()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(30));
+        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        const QStringList letters = {"أ", "ب", "ج", "د"};
+        for (int q = 1; q <= 30; ++q) {
+            auto *label = run.control<platform::Label>(3, qPrintable(QStringLiteral("Label%1").arg(43 + q)));
+            QVERIFY(label);
+            QCOMPARE(label->caption(), letters[content.questions[q - 1].key - 1]);
+        }
+    }
+
+    void everyAssetNamedIsListed_data() { addDeliverableRows(); }
+    void everyAssetNamedIsListed()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        std::set<std::string> listed;
+        for (const exam::AssetDesign &asset : content.assets)
+            QVERIFY2(listed.insert(asset.file).second, asset.file);
+        QStringList missing;
+        auto need = [&](const char *file) {
+            if (file && !listed.contains(file))
+                missing.append(QString::fromUtf8(file));
+        };
+        for (const exam::PlainScreenDesign *screen : {&content.title, &content.intro1, &content.intro2}) {
+            need(screen->window.picture);
+            need(screen->window.icon);
+            for (const exam::ControlDesign &control : screen->controls)
+                need(control.picture);
+        }
+        need(content.result.window.picture);
+        need(content.result.window.icon);
+        for (const exam::ControlDesign &control : content.result.furtherControls)
+            need(control.picture);
+        need(content.programIcon);
+        for (const exam::QuestionDesign &question : content.questions) {
+            need(question.picture);
+            need(question.icon);
+            need(question.statement.picture);
+            QVERIFY(question.statement.picture);
+            if (question.figure)
+                need(question.figure->picture);
+            for (const exam::AnswerDesign &answer : question.answers)
+                need(answer.picture);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(", "))));
+    }
+
+    // Needs the deliverable's generated assets.
+    void everyAssetHasItsFormatAndSize_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            for (const exam::AssetDesign &asset : exams::kDeliverables[i].content().assets)
+                QTest::addRow("%s-%s", exams::kDeliverables[i].name, asset.file)
+                    << i << QString::fromUtf8(asset.file) << QSize(asset.size.width, asset.size.height);
+        }
+    }
+    void everyAssetHasItsFormatAndSize()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        QString error;
+        const auto picture = platform::Picture::load(
+            QStringLiteral(":/%1/%2").arg(QString::fromUtf8(content.name), file), &error);
+        QVERIFY2(picture, qPrintable(error));
+        QCOMPARE(picture->formatName(), extensionFormat(file.toUtf8().constData()));
+        QCOMPARE(picture->storedSize(), size);
+    }
+};
+
+QTEST_MAIN(ContentTest)
+#include "tst_content.moc"

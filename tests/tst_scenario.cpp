@@ -1,0 +1,456 @@
+// Whole runs of every deliverable through the real widgets: start-up, the screen sequence,
+// answer marks, the result screen, the blink timers and the end of the program.
+
+#include "examrun.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+constexpr int kTitle = 1;
+constexpr int kIntro1 = 34;
+constexpr int kIntro2 = 23;
+constexpr int kResult = 3;
+
+QString totalLabelName(const exam::ExamContent &content)
+{
+    return QString::fromUtf8(content.result.totalLabel.name);
+}
+
+// Presses on every question: the key, or for the questions in wrong the next button after it.
+void answerAll(ExamRun &run, const QList<int> &right, const QList<int> &wrong)
+{
+    QVERIFY(run.goToQuestion(1));
+    for (int q = 1; q <= 30; ++q) {
+        const int key = run.content().questions[q - 1].key;
+        const int form = formOfQuestion(q);
+        if (right.contains(q))
+            QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
+        else if (wrong.contains(q))
+            QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key % 4 + 1))));
+        QVERIFY(run.click(form, "Command1"));
+        if (q == 20)
+            QVERIFY(run.click(kIntro2, "Command1"));
+    }
+    QCOMPARE(run.visibleForms(), QList<int>{kResult});
+}
+
+// The look that a blink phase sets, checked control by control.
+void verifyBlinkLook(ExamRun &run, int form, std::span<const exam::PropertySet> sets)
+{
+    for (const exam::PropertySet &set : sets) {
+        QWidget *widget = run.control(form, set.control);
+        QVERIFY2(widget, set.control);
+        switch (set.property) {
+        case exam::Property::Caption:
+            if (auto *button = qobject_cast<platform::CommandButton *>(widget))
+                QCOMPARE(button->caption(), QString::fromUtf8(set.text));
+            else
+                QCOMPARE(qobject_cast<platform::Label *>(widget)->caption(), QString::fromUtf8(set.text));
+            break;
+        case exam::Property::Visible:
+            QCOMPARE(!widget->isHidden(), set.value != 0);
+            break;
+        case exam::Property::BorderStyle:
+            QCOMPARE(qobject_cast<platform::Label *>(widget)->borderStyle(), set.value);
+            break;
+        }
+    }
+}
+
+const exam::BlinkDesign *blinkOf(const exam::ExamContent &content, int form)
+{
+    switch (form) {
+    case kTitle:
+        return content.title.blink ? &*content.title.blink : nullptr;
+    case kIntro1:
+        return content.intro1.blink ? &*content.intro1.blink : nullptr;
+    case kIntro2:
+        return content.intro2.blink ? &*content.intro2.blink : nullptr;
+    case kResult:
+        return &content.result.blink;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class ScenarioTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startShowsTitleAlone_data() { addDeliverableRows(); }
+    void startShowsTitleAlone()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QCOMPARE(run.registry().loadOrder(), std::vector<int>{kTitle});
+        QCOMPARE(run.visibleForms(), QList<int>{kTitle});
+        platform::Screen *title = run.registry().loadedScreen(kTitle);
+        const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint offset = title->frameGeometry().center() - desktop.center();
+        QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
+                 qPrintable(QStringLiteral("%1,%2 off the centre").arg(offset.x()).arg(offset.y())));
+    }
+
+    void forwardPath_data() { addDeliverableRows(); }
+    void forwardPath()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QList<int> path = {kTitle, kIntro1};
+        for (int q = 1; q <= 30; ++q) {
+            path.append(formOfQuestion(q));
+            if (q == 20)
+                path.append(kIntro2);
+        }
+        path.append(kResult);
+        for (int i = 0; i + 1 < path.size(); ++i) {
+            QVERIFY2(run.click(path[i], "Command1"), qPrintable(QStringLiteral("Form%1").arg(path[i])));
+            QCOMPARE(run.visibleForms(), QList<int>{path[i + 1]});
+        }
+        // Nothing was answered: the result screen came with its first showing, marks empty.
+        for (int q = 1; q <= 30; ++q)
+            QCOMPARE(run.mark(q), QString());
+    }
+
+    void backTargets_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("target");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            for (int q = 2; q <= 30; ++q) {
+                const int target = q == 10 ? formOfQuestion(7) : formOfQuestion(q - 1);
+                QTest::addRow("%s-q%d", exams::kDeliverables[i].name, q) << i << q << target;
+            }
+        }
+    }
+    void backTargets()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(int, question);
+        QFETCH(int, target);
+        ExamRun run(deliverableContent(deliverable));
+        QVERIFY(run.goToQuestion(question));
+        QVERIFY(run.click(formOfQuestion(question), "Command2"));
+        QCOMPARE(run.visibleForms(), QList<int>{target});
+    }
+
+    void questionOneHasNoBack_data() { addDeliverableRows(); }
+    void questionOneHasNoBack()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QVERIFY(run.goToQuestion(1));
+        QVERIFY(!run.control(2, "Command2"));
+    }
+
+    void firstAnswerLoadsResultHidden_data() { addDeliverableRows(); }
+    void firstAnswerLoadsResultHidden()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(5));
+        QVERIFY(!run.registry().isLoaded(kResult));
+        QVERIFY(run.click(formOfQuestion(5), "Option2"));
+        QVERIFY(run.registry().isLoaded(kResult));
+        QCOMPARE(run.visibleForms(), QList<int>{formOfQuestion(5)});
+        QCOMPARE(run.mark(5), QString(content.questions[4].key == 2 ? "1" : "0"));
+        // Load ran: its settings are in place.
+        for (const exam::PropertySet &set : content.result.onLoad) {
+            if (set.property == exam::Property::Visible)
+                QCOMPARE(!run.control(kResult, set.control)->isHidden(), set.value != 0);
+        }
+        QVERIFY(run.registry().blinkTimer(kResult)->isRunning());
+    }
+
+    void lastPressDecides_data() { addDeliverableRows(); }
+    void lastPressDecides()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        const int key = content.questions[0].key;
+        const int other = key % 4 + 1;
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QCOMPARE(run.mark(1), QString("1"));
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(other))));
+        QCOMPARE(run.mark(1), QString("0"));
+        QVERIFY(!run.control<platform::OptionButton>(2, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QCOMPARE(run.mark(1), QString("1"));
+        QVERIFY(run.control<platform::OptionButton>(2, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
+        for (int q = 2; q <= 30; ++q)
+            QCOMPARE(run.mark(q), QString());
+    }
+
+    // Try again releases every answer button (question 4 too) and keeps the mark.
+    void tryAgainKeepsMark_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<int>("question");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            for (int q : {1, 4, 30})
+                QTest::addRow("%s-q%d", exams::kDeliverables[i].name, q) << i << q;
+        }
+    }
+    void tryAgainKeepsMark()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(int, question);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(question));
+        const int form = formOfQuestion(question);
+        const int key = content.questions[question - 1].key;
+        QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QVERIFY(run.click(form, "Command3"));
+        for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY(!run.control<platform::OptionButton>(form, name)->value());
+        QCOMPARE(run.mark(question), QString("1"));
+        QCOMPARE(run.visibleForms(), QList<int>{form});
+    }
+
+    void stateKeptAcrossHideShowAndRetry_data() { addDeliverableRows(); }
+    void stateKeptAcrossHideShowAndRetry()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(7));
+        QVERIFY(run.click(formOfQuestion(7), "Option3"));
+        for (int q = 7; q < 10; ++q)
+            QVERIFY(run.click(formOfQuestion(q), "Command1"));
+        QVERIFY(run.click(formOfQuestion(10), "Command2"));
+        QCOMPARE(run.visibleForms(), QList<int>{formOfQuestion(7)});
+        QVERIFY(run.control<platform::OptionButton>(formOfQuestion(7), "Option3")->value());
+
+        for (int q = 7; q <= 30; ++q) {
+            QVERIFY(run.click(formOfQuestion(q), "Command1"));
+            if (q == 20)
+                QVERIFY(run.click(kIntro2, "Command1"));
+        }
+        QVERIFY(run.click(kResult, "Command1"));
+        const QString total = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)))->caption();
+        const std::vector<int> loaded = run.registry().loadOrder();
+        platform::Screen *question7 = run.registry().loadedScreen(formOfQuestion(7));
+
+        QVERIFY(run.click(kResult, "Command2"));
+        QCOMPARE(run.visibleForms(), QList<int>{kTitle});
+        QVERIFY(run.goToQuestion(7));
+        QCOMPARE(run.registry().loadedScreen(formOfQuestion(7)), question7);
+        QVERIFY(run.control<platform::OptionButton>(formOfQuestion(7), "Option3")->value());
+        QCOMPARE(run.registry().loadOrder(), loaded);
+        QCOMPARE(run.mark(7), QString(content.questions[6].key == 3 ? "1" : "0"));
+        QCOMPARE(run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)))->caption(), total);
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<QList<int>>("right");
+        QTest::addColumn<QList<int>>("wrong");
+        QTest::addColumn<QString>("total");
+        QList<int> all;
+        for (int q = 1; q <= 30; ++q)
+            all.append(q);
+        const QList<int> seven = {1, 4, 10, 11, 20, 21, 30};
+        QList<int> others;
+        for (int q = 1; q <= 30; ++q) {
+            if (!seven.contains(q) && q % 3 != 0)
+                others.append(q);
+        }
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            const char *name = exams::kDeliverables[i].name;
+            QTest::addRow("%s-none", name) << i << QList<int>{} << QList<int>{} << "0";
+            QTest::addRow("%s-all-keys", name) << i << all << QList<int>{} << "30";
+            QTest::addRow("%s-all-wrong", name) << i << QList<int>{} << all << "0";
+            QTest::addRow("%s-seven-right", name) << i << seven << others << "7";
+        }
+    }
+    void totals()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(QList<int>, right);
+        QFETCH(QList<int>, wrong);
+        QFETCH(QString, total);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        answerAll(run, right, wrong);
+        if (QTest::currentTestFailed())
+            return;
+        auto *totalLabel = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)));
+        QCOMPARE(totalLabel->caption(), QString());
+        for (int q = 1; q <= 30; ++q)
+            QCOMPARE(run.mark(q), QString(right.contains(q) ? "1" : wrong.contains(q) ? "0" : ""));
+        QVERIFY(run.click(kResult, "Command1"));
+        QCOMPARE(totalLabel->caption(), total);
+        QVERIFY(!totalLabel->isHidden());
+        for (const exam::PropertySet &set : content.result.onTotal) {
+            if (set.property == exam::Property::Visible)
+                QCOMPARE(!run.control(kResult, set.control)->isHidden(), set.value != 0);
+        }
+        QVERIFY(run.click(kResult, "Command1"));
+        QCOMPARE(totalLabel->caption(), total);
+    }
+
+    void resultMessage_data() { addDeliverableRows(); }
+    void resultMessage()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(30));
+        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        if (content.resultMessage) {
+            QCOMPARE(run.program.messages, QStringList{QString::fromUtf8(content.resultMessage)});
+            QCOMPARE(run.program.visibleAtMessage, QList<int>{formOfQuestion(30)});
+        } else {
+            QVERIFY(run.program.messages.isEmpty());
+        }
+        QCOMPARE(run.visibleForms(), QList<int>{kResult});
+    }
+
+    void exitAndCloseBoxEnd_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<bool>("closeBox");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            QTest::addRow("%s-exit", exams::kDeliverables[i].name) << i << false;
+            QTest::addRow("%s-close-box", exams::kDeliverables[i].name) << i << true;
+        }
+    }
+    void exitAndCloseBoxEnd()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(bool, closeBox);
+        ExamRun run(deliverableContent(deliverable));
+        if (closeBox) {
+            QVERIFY(run.goToQuestion(3));
+            run.registry().loadedScreen(formOfQuestion(3))->close();
+        } else {
+            QVERIFY(run.goToQuestion(30));
+            QVERIFY(run.click(formOfQuestion(30), "Command1"));
+            QVERIFY(run.click(kResult, "Command3"));
+        }
+        QVERIFY(run.program.hasEnded());
+        QCOMPARE(run.visibleForms(), QList<int>{});
+    }
+
+    // Phases 0, 1, 2, 1, 2 with their looks, ticking on while the screen is hidden and after
+    // a retry brings the title screen back.
+    void blinkPhases_data() { addDeliverableRows(); }
+    void blinkPhases()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        auto tickAll = [&run] {
+            for (int form : run.registry().loadOrder()) {
+                if (platform::Timer *timer = run.registry().blinkTimer(form))
+                    timer->fire();
+            }
+        };
+        QVERIFY(run.registry().blinkTimer(kTitle)->isRunning());
+        QCOMPARE(run.registry().blinkTimer(kTitle)->interval(), 500);
+        QCOMPARE(*run.registry().blinkPhase(kTitle), qint16(0));
+        const exam::BlinkDesign *title = blinkOf(content, kTitle);
+        QVERIFY(title);
+        const qint16 expected[] = {1, 2, 1, 2};
+        for (qint16 phase : expected) {
+            tickAll();
+            QCOMPARE(*run.registry().blinkPhase(kTitle), phase);
+            verifyBlinkLook(run, kTitle, phase == 1 ? title->phase1 : title->phase2);
+        }
+        // Hidden now; it ticks on.
+        QVERIFY(run.click(kTitle, "Command1"));
+        tickAll();
+        QCOMPARE(*run.registry().blinkPhase(kTitle), qint16(1));
+        verifyBlinkLook(run, kTitle, title->phase1);
+
+        // The result screen blinks from its load on, hidden.
+        QVERIFY(run.click(kIntro1, "Command1"));
+        QVERIFY(run.click(2, "Option1"));
+        const qint16 resultStart = *run.registry().blinkPhase(kResult);
+        QCOMPARE(resultStart, qint16(0));
+        for (qint16 phase : expected) {
+            tickAll();
+            QCOMPARE(*run.registry().blinkPhase(kResult), phase);
+            verifyBlinkLook(run, kResult, phase == 1 ? content.result.blink.phase1 : content.result.blink.phase2);
+        }
+
+        // After a retry the title screen goes on from where its phase stands.
+        for (int q = 1; q <= 30; ++q) {
+            QVERIFY(run.click(formOfQuestion(q), "Command1"));
+            if (q == 20)
+                QVERIFY(run.click(kIntro2, "Command1"));
+        }
+        QVERIFY(run.click(kResult, "Command2"));
+        const qint16 before = *run.registry().blinkPhase(kTitle);
+        tickAll();
+        const qint16 after = *run.registry().blinkPhase(kTitle);
+        QCOMPARE(after, qint16(before == 1 ? 2 : 1));
+        verifyBlinkLook(run, kTitle, after == 1 ? title->phase1 : title->phase2);
+    }
+
+    void introBlink_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<int>("form");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            QTest::addRow("%s-Form34", exams::kDeliverables[i].name) << i << kIntro1;
+            QTest::addRow("%s-Form23", exams::kDeliverables[i].name) << i << kIntro2;
+        }
+    }
+    void introBlink()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(int, form);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(form == kIntro1 ? 1 : 21));
+        const exam::BlinkDesign *blink = blinkOf(content, form);
+        platform::Timer *timer = run.registry().blinkTimer(form);
+        QCOMPARE(timer != nullptr, blink != nullptr);
+        if (!blink)
+            return;
+        QCOMPARE(*run.registry().blinkPhase(form), qint16(0));
+        const qint16 phases[] = {1, 2, 1, 2};
+        for (qint16 phase : phases) {
+            timer->fire();
+            QCOMPARE(*run.registry().blinkPhase(form), phase);
+            verifyBlinkLook(run, form, phase == 1 ? blink->phase1 : blink->phase2);
+        }
+    }
+
+    // The first in the focus order holds the focus; focus alone presses nothing; Space on a
+    // focused answer button presses it and records its mark.
+    void focusAndSpace_data() { addDeliverableRows(); }
+    void focusAndSpace()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        platform::Screen *screen = run.registry().loadedScreen(2);
+        QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
+        QVERIFY(!run.registry().isLoaded(kResult));
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+        for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
+            QVERIFY(!run.control<platform::OptionButton>(2, name)->value());
+        auto *option2 = run.control<platform::OptionButton>(2, "Option2");
+        option2->setFocus();
+        QTest::keyClick(option2, Qt::Key_Space);
+        QVERIFY(option2->value());
+        QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
+    }
+};
+
+QTEST_MAIN(ScenarioTest)
+#include "tst_scenario.moc"

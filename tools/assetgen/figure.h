@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <initializer_list>
+
+namespace assetgen {
+
+// A black line drawing of plane geometry on a coloured ground. Points are given in the figure's
+// own units (centimetres, y upwards) and mapped to fit the picture with room for the labels.
+class Figure
+{
+public:
+    Figure(QSize size, QColor ground, QRectF extent, qreal margin);
+
+    QPointF map(QPointF point) const;
+    qreal scale() const { return m_scale; }
+
+    void line(QPointF from, QPointF to);
+    void polyline(std::initializer_list<QPointF> points);
+    void circle(QPointF centre, qreal radius);
+    // The small square of a right angle at vertex between the directions to a and to b.
+    void rightAngle(QPointF vertex, QPointF a, QPointF b);
+    // An arc marking the angle at vertex from the direction towards a to the one towards b
+    // (the smaller angle), radius in pixels.
+    void angleArc(QPointF vertex, QPointF a, QPointF b, qreal radius);
+    // A point's letter, set off from it by offset pixels in the given direction (in degrees,
+    // 0 to the right, 90 upwards).
+    void label(QPointF point, const QString &text, qreal direction, qreal offset = 12);
+    // A text centred at a point in pixels from the mapped position of at.
+    void text(QPointF at, QPointF shift, const QString &text, qreal pixelSize = 0);
+    // A length written beside the middle of a segment, on the side given by a positive or
+    // negative distance in pixels along the segment's left normal (as seen on the picture).
+    void length(QPointF from, QPointF to, const QString &text, qreal distance);
+
+    QImage image();
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+    QRectF m_extent;
+    qreal m_scale = 1;
+    QPointF m_offset;
+    qreal m_labelSize;
+};
+
+} // namespace assetgen
