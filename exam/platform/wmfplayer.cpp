@@ -1,5 +1,6 @@
 #include "exam/platform/wmfplayer.h"
 
+#include "exam/platform/fonts.h"
 #include "exam/platform/wmfcodepage.h"
 #include "exam/platform/wmfrecords.h"
 
@@ -759,6 +760,8 @@ void WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRect
 {
     if (target.isEmpty() || metafile.bounds.isEmpty())
         return;
+    // Metafile text names the same faces as the screens do; it takes the same installed fonts.
+    installFontSubstitutions();
     Player(metafile, painter, target).play();
 }
 
