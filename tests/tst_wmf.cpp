@@ -393,6 +393,29 @@ private Q_SLOTS:
         }
     }
 
+    // A negative height is the character height, a positive one the whole cell, so the same
+    // number draws smaller letters when positive.
+    void fontHeight()
+    {
+        const auto inkHeight = [](int height) {
+            WmfWriter writer(QRect(0, 0, 200, 200), 96);
+            writer.setBkMode(false);
+            writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = height}));
+            writer.textOut(QPoint(10, 10), u"H"_s);
+            return ink(render(finished(writer), QSize(200, 200))).height();
+        };
+        const QFontMetricsF metrics([] {
+            QFont font(u"DejaVu Sans"_s);
+            font.setPixelSize(100);
+            return font;
+        }());
+        const int character = inkHeight(-100);
+        const int cell = inkHeight(100);
+        QVERIFY(qAbs(character - metrics.capHeight()) <= 3);
+        QVERIFY(qAbs(cell - metrics.capHeight() * 100 / (metrics.ascent() + metrics.descent())) <= 3);
+        QVERIFY(cell < character - 5);
+    }
+
     // An opaque background fills the text cell in the background colour.
     void opaqueText()
     {
