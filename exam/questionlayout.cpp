@@ -19,9 +19,10 @@ constexpr int kMinAnswersBelowPictures = 225;
 constexpr int kGridRowGap = 345;
 constexpr int kBottomMargin = 240;
 constexpr int kMinBottomMargin = 75;
-// Between the answer buttons and the navigation row where no button labels stand.
+// Between the answer buttons and the navigation row (or the top of its labels).
 constexpr int kRowClearance = 240;
 constexpr int kMinRowClearance = 120;
+constexpr int kLabelClearance = 120;
 // Between the navigation row and the result button below it.
 constexpr int kResultBelowRow = 240;
 constexpr int kResultBelowLabelledRow = 120;
@@ -110,7 +111,8 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     // meet the row (or its labels), the margins shrink within their bounds.
     int bottomMargin = kBottomMargin;
     int answersGap = kAnswersBelowPictures;
-    int clearance = labels ? labelOffset : kRowClearance;
+    const int minClearance = labels ? labelOffset : kMinRowClearance;
+    int clearance = labels ? labelOffset + kLabelClearance : kRowClearance;
     const int resultBelowRow = labels ? kResultBelowLabelledRow : kResultBelowRow;
     const int belowRow = question == 30 ? resultBelowRow + next.height : 0;
     auto deficit = [&] {
@@ -121,8 +123,8 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
         bottomMargin -= std::min(deficit(), kBottomMargin - kMinBottomMargin);
     if (deficit() > 0)
         answersGap -= std::min(deficit(), kAnswersBelowPictures - kMinAnswersBelowPictures);
-    if (deficit() > 0 && !labels)
-        clearance -= std::min(deficit(), kRowClearance - kMinRowClearance);
+    if (deficit() > 0)
+        clearance -= std::min(deficit(), clearance - minClearance);
 
     QuestionLayout layout;
     const int answersTop = lowestPicture + answersGap;

@@ -15,7 +15,8 @@ namespace exam {
 // - the navigation row 240 above the client bottom (down to 75 where space is short), over
 //   the width of the answer buttons, Next at the right, Back in the middle, Try again at the
 //   left; on question 30 Back at the right and the result button alone below the row;
-// - each button label centred over its button, its top the offset above the button's top.
+// - each button label centred over its button, its top the offset above the button's top,
+//   and 120 below the answer buttons where space allows.
 struct QuestionLayout {
     std::array<Rect, 4> answers{};
     Rect next{}; // the result button on question 30
