@@ -173,9 +173,9 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     const std::span<const char *const> order =
         design.focusOrder.empty() ? templateFocusOrder(question) : design.focusOrder;
     QWidget *previous = nullptr;
-    for (const char *name : order) {
-        QWidget *widget = control(screen, name, registry.program());
-        widget->setProperty("tabIndex", int(&name - order.data()));
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        QWidget *widget = control(screen, order[index], registry.program());
+        widget->setProperty("tabIndex", int(index));
         if (previous)
             QWidget::setTabOrder(previous, widget);
         else

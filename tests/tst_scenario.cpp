@@ -441,7 +441,11 @@ private Q_SLOTS:
         platform::Screen *screen = run.registry().loadedScreen(2);
         QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
         QVERIFY(!run.registry().isLoaded(kResult));
-        QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+        const QStringList order = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
+        for (int i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(screen->focusWidget()->objectName(), order[i % order.size()]);
+        }
         for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
             QVERIFY(!run.control<platform::OptionButton>(2, name)->value());
         auto *option2 = run.control<platform::OptionButton>(2, "Option2");
