@@ -15,6 +15,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,8 +69,11 @@ ContentWidth answerContentWidth(const ExamContent &content)
             }
             return 0;
         }
+        // The advance, or the ink where glyphs reach beyond it.
         const QFontMetricsF metrics(platform::toQFont(font));
-        const double pixels = metrics.horizontalAdvance(QString::fromUtf8(answer.caption));
+        const QString caption = QString::fromUtf8(answer.caption);
+        const double pixels =
+            std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).width());
         return int(std::ceil(pixels)) * platform::kTwipsPerPixel;
     };
 }
