@@ -168,6 +168,23 @@ private Q_SLOTS:
         QVERIFY(run.registry().blinkTimer(kResult)->isRunning());
     }
 
+    // A result screen whose Load writes into the first mark label shows whether Load ran
+    // before the first mark was written: the press's mark must win.
+    void loadRunsBeforeTheFirstMark()
+    {
+        static constexpr exam::PropertySet kLoadWritesMark[] = {
+            {.control = "Label74", .property = exam::Property::Caption, .text = "load"}};
+        exam::ExamContent content = deliverableContent(0);
+        content.result.onLoad = kLoadWritesMark;
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(content.questions[0].key))));
+        QCOMPARE(run.mark(1), QString("1"));
+        QVERIFY(run.click(2, "Command1"));
+        QVERIFY(run.click(4, "Option1"));
+        QCOMPARE(run.mark(1), QString("1"));
+    }
+
     void lastPressDecides_data() { addDeliverableRows(); }
     void lastPressDecides()
     {
