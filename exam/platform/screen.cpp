@@ -51,18 +51,26 @@ void Screen::setIcon(const Picture &icon)
 
 void Screen::showScreen()
 {
-    if (!m_shownBefore) {
-        m_shownBefore = true;
-        if (const QScreen *desktop = QGuiApplication::primaryScreen()) {
-            const QRect available = desktop->availableGeometry();
-            QRect window(QPoint(0, 0), frameGeometry().size());
-            window.moveCenter(available.center());
-            move(window.topLeft());
-        }
-    }
+    const bool first = !m_shownBefore;
+    m_shownBefore = true;
+    if (first)
+        centreOnDesktop();
     show();
+    // The frame is known once the window is shown: centre the whole window, frame and all.
+    if (first)
+        centreOnDesktop();
     raise();
     activateWindow();
+}
+
+void Screen::centreOnDesktop()
+{
+    const QScreen *desktop = QGuiApplication::primaryScreen();
+    if (!desktop)
+        return;
+    QRect window(QPoint(0, 0), frameGeometry().size());
+    window.moveCenter(desktop->availableGeometry().center());
+    move(window.topLeft());
 }
 
 void Screen::hideScreen()

@@ -50,6 +50,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void centreOnDesktop();
+
     QSize m_designTwips;
     StoredColor m_backColor = 0x00C0C0C0u;
     std::optional<Picture> m_picture;

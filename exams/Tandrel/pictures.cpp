@@ -524,11 +524,11 @@ Recipes deliverableRecipes()
                                            return statementPicture(size, markup, kPanel);
                                        }));
     }
-    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
     for (const MetafileStatement &statement : kMetafileStatements) {
         const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(metafileRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
                                          kTwipsPerInch, [lines](WmfWriter &writer) {
                                              drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
                                          }));

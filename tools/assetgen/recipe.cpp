@@ -57,7 +57,7 @@ Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function
             }};
 }
 
-Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
                       std::function<void(WmfWriter &)> draw)
 {
     return {std::move(fileName), AssetFormat::Wmf, boundingBox, unitsPerInch, {},

@@ -49,7 +49,7 @@ Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
 
 // A placeable metafile whose bounding box is (0, 0) to boundingBox in its units, at unitsPerInch;
 // the window maps the same units, and draw writes the records.
-Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
                       std::function<void(WmfWriter &)> draw);
 
 QString formatName(AssetFormat format);
