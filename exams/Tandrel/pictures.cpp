@@ -1,14 +1,20 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -207,6 +213,516 @@ QImage figure20()
     return f.image;
 }
 
+// --- Statements ---------------------------------------------------------------------------
+
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
+// digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
+// comparison the first quantity stands on the right, an Arabic comma between the two.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kStatements[] = {
+    {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
+    {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
+    {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
+    {4, {630, 136}, "_إذا كان_ ٢س − ١ = ١١ ، ٣ص = ١٢\nفإن قيمة {frac|س|ص} تساوي:"},
+    {5, {629, 139}, "_إذا كان_ ٧(س + ص) − ٤(س + ص) = ٢٤\nفإن قيمة س + ص تساوي:"},
+    {6, {629, 139}, "_إذا كان_ ١ − س − ٢س − ٣س = ٦س − ١\nفإن قيمة {sqrt|٦س} تساوي:"},
+    {7, {628, 138}, "_إذا كان_ ٢س + ٤ص = ٦\nفإن قيمة س + ٢ص تساوي:"},
+    {8, {630, 138}, "_إذا كان_ ٢س − ٣ص = ٣ص − س\nفإن س بدلالة ص تساوي:"},
+    {9, {648, 125}, "_إذا كان_ س + ص = ٣ ، {frac|ع|٢} = ٥\nفإن قيمة ٣س + ٣ص + ٣ع تساوي:"},
+    {10, {629, 137}, "_إذا كان_ س ص + ع = ص\nفإن س بدلالة ص ، ع تساوي:"},
+    {11, {541, 135}, "_إذا كان_ {frac|س − ص|ص} = {frac|٢|٣}\nفإن قيمة {frac|س|ص} تساوي:"},
+    {12, {617, 138}, "_إذا كان_ {frac|١٠^{س}|١٠^{ص}} = ١٠٠ ، ١٠^{٣ص} = ١٠٠٠\nفإن قيمة س تساوي:"},
+    {13, {617, 137}, "_إذا كان_ {frac|س + ص + ل|٣} = {frac|س + ص|٢}\nفإن ل تساوي:"},
+    {14, {534, 124}, "_إذا كان_ س ل = ص\nفإن س ص تساوي:"},
+    // x = 3 and y = 2 are the only positive whole numbers that solve it; the question asks for
+    // x + 2y, so that 7, the stored key, is the one right answer.
+    {15, {663, 149}, "_إذا كان_ {frac|س|٨} + {frac|ص|٥} = {frac|٣١|٤٠} حيث س ، ص عددان صحيحان موجبان\nفإن قيمة س + ٢ص تساوي:"},
+    {16, {343, 147}, "في الشكل المقابل:\nع بدلالة س ، ص تساوي:"},
+    {17, {500, 146}, "ما طول قطر المربع الذي\nطول ضلعه {sqrt|٢} سم ؟"},
+    {18, {293, 136}, "في الشكل المقابل:\nطول س ص يساوي:"},
+    {21, {582, 147}, "_قارن_ بين: {frac|١|س} ، {frac|١|س^{٢}}\n_إذا كان_ −١ < س < ٠"},
+    {22, {593, 147}, "_قارن_ بين: {frac|س|ص} ÷ {frac|ع|ل} ، {frac|ص × ع|س × ل}\nحيث س ، ص ، ع ، ل لا تساوي صفرًا"},
+    {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
+    {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
+    // 60 % of x is the greater, as the stored key has it, only for a negative x.
+    {25, {557, 148}, "_قارن_ بين: ٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
+    {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
+    {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
+    {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
+    {29, {497, 147}, "_قارن_ بين:\n{frac|٨|٣} − ٠٫٢٤ ، ١٫٧٦ + {frac|٢|٣}"},
+    {30, {495, 146}, "_قارن_ بين:\n٣{sqrt|٢} ، ٢{sqrt|٣}"},
+};
+
+// --- Option pictures: the answer's letter and an expression that needs two dimensions -------
+
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+// Digits as on the captioned buttons beside them.
+const OptionPicture kOptionPictures[] = {
+    {10, 1, {108, 60}, "أ) {frac|ص + ع|ص}"},
+    {10, 2, {116, 61}, "ب) {frac|ص − ع|ع}"},
+    {10, 3, {103, 53}, "ج) {frac|ع − ص|ص}"},
+    {10, 4, {127, 57}, "د) 1 − {frac|ع|ص}"},
+    {13, 1, {112, 53}, "أ) {frac|س − ص|2}"},
+    {13, 2, {127, 57}, "ب) {frac|س + ص|2}"},
+    {14, 1, {96, 39}, "أ) ل ص^{2}"},
+    {14, 2, {99, 41}, "ب) ص ل^{2}"},
+    {14, 3, {80, 57}, "ج) {frac|ص^{2}|ل}"},
+    {14, 4, {71, 57}, "د) {frac|ل|ص^{2}}"},
+    {17, 3, {68, 61}, "ج) {frac|{sqrt|2}|2}"},
+    {17, 4, {88, 52}, "د) 2{sqrt|2}"},
+};
+
+const QColor kOptionGround(252, 245, 95);
+
+// --- Window icons --------------------------------------------------------------------------
+
+// Drawn on a 32-unit grid in the sixteen standard colours without smoothing, so that every
+// pixel keeps a palette colour; a 16 x 16 image is the same drawing halved.
+namespace vga {
+const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
+    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), lime(0, 255, 0), blue(0, 0, 255),
+    yellow(255, 255, 0), white(255, 255, 255);
+}
+
+using IconDrawing = void (*)(QPainter &, const IconImage &);
+
+QImage iconImage(const IconImage &spec, IconDrawing draw)
+{
+    QImage image(spec.size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
+    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    draw(painter, spec);
+    return image;
+}
+
+bool twoColours(const IconImage &spec)
+{
+    return spec.colors == IcoWriter::Colors::Two;
+}
+
+void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
+{
+    p.setBrush(fill);
+    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
+}
+
+// A yellow pencil from the lower left (its point) to the upper right (its eraser).
+void pencil(QPainter &p, QPointF point, qreal length)
+{
+    const qreal d = length / std::sqrt(2.0);
+    const QPointF along(d, -d);
+    const QPointF unit = along / length;
+    const QPointF across(-unit.y() * 3, unit.x() * 3);
+    const QPointF woodEnd = point + unit * 6;
+    const QPointF bodyEnd = point + along - unit * 7;
+    const QPointF ferruleEnd = point + along - unit * 4;
+    shape(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
+    shape(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
+    shape(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
+    p.setPen(vga::olive);
+    p.drawLine(woodEnd + unit, bodyEnd - unit);
+    p.setPen(vga::black);
+    shape(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
+    shape(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
+}
+
+void drawPencilIcon(QPainter &p, const IconImage &)
+{
+    pencil(p, QPointF(3, 29), 36);
+}
+
+void drawNotepadIcon(QPainter &p, const IconImage &)
+{
+    // The pad, its spiral binding along the top, ruled in blue, a line being written.
+    p.setBrush(vga::white);
+    p.drawRect(QRectF(2, 6, 22, 24));
+    p.setBrush(vga::silver);
+    for (int x = 4; x < 23; x += 4)
+        p.drawRect(QRectF(x, 4, 2, 4));
+    p.setPen(vga::blue);
+    for (int y = 12; y < 29; y += 4)
+        p.drawLine(QPointF(4, y), QPointF(22, y));
+    p.setPen(vga::black);
+    p.drawPolyline(std::vector<QPointF>{{5, 19}, {7, 17}, {9, 19}, {11, 17}, {13, 19}, {14, 18}}.data(), 6);
+    // The hand holds the pen from the right, its point on the end of the written line.
+    pencil(p, QPointF(14, 18), 20);
+    shape(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
+    p.drawLine(QPointF(20, 16), QPointF(26, 15));
+    p.drawLine(QPointF(21, 19), QPointF(27, 18));
+    shape(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
+}
+
+void drawFolderIcon(QPainter &p, const IconImage &)
+{
+    // The back of the folder with its tab, three papers standing in it, the front flap open.
+    shape(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(vga::white);
+        p.drawRect(QRectF(6 + i * 3, 3 + i * 2, 15, 17));
+        p.setPen(vga::gray);
+        for (int y = 6 + i * 2; y < 17 + i * 2; y += 3)
+            p.drawLine(QPointF(8 + i * 3, y), QPointF(19 + i * 3, y));
+        p.setPen(vga::black);
+    }
+    shape(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
+}
+
+void drawAbcIcon(QPainter &p, const IconImage &spec)
+{
+    // Ornate capitals: a bold italic serif face, each letter in its own colour.
+    const bool two = twoColours(spec);
+    auto letter = [&p](const QString &text, QRectF box, QColor colour) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setBold(true);
+        font.setItalic(true);
+        font.setPixelSize(int(box.height()));
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(box, Qt::AlignCenter, text);
+        p.setPen(vga::black);
+    };
+    letter(QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red);
+    letter(QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue);
+    letter(QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green);
+}
+
+// A question mark in a circle: red on white (look 0), black on white (two colours), white on a
+// green disc (look 2).
+void drawQuestionIcon(QPainter &p, const IconImage &spec)
+{
+    const bool two = twoColours(spec);
+    const bool onDisc = spec.look == 2;
+    p.setBrush(onDisc ? vga::green : vga::white);
+    p.drawEllipse(QRectF(1, 1, 29, 29));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(26);
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(two ? vga::black : onDisc ? vga::white : vga::red);
+    p.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
+{
+    return iconRecipe(QString::fromLatin1(name), std::move(images),
+                      [draw](const IconImage &spec) { return iconImage(spec, draw); });
+}
+
+// Questions 19 and 20 keep their statements as text records in a metafile. A text record is
+// laid out left to right, so a right-to-left mark after each closing colon keeps the colon at
+// the line's left end.
+struct MetafileStatement {
+    int question;
+    const char *lines;
+};
+
+const MetafileStatement kMetafileStatements[] = {
+    {19, "في الشكل المقابل:\u200F\nقيمة س + ص تساوي:\u200F"},
+    {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
+};
+
+constexpr int kTwipsPerInch = 1440;
+const QSize kMetafileStatementBox(4365, 2026);
+
+// --- Metafile pictures, in twips ---------------------------------------------------------
+
+// Fills a path with one colour and no outline, under the path's own fill rule.
+void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
+{
+    const int pen = writer.createPen(colour, 0, Qt::NoPen);
+    const int brush = writer.createSolidBrush(colour);
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
+
+// An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
+// even-odd shape so that the screen shows between them.
+void drawTarget(WmfWriter &writer, QSize box)
+{
+    const QColor azure(0, 127, 255);
+    const QPointF centre(box.width() * 0.44, box.height() * 0.58);
+    const qreal radius = box.width() * 0.42;
+
+    QPainterPath rings;
+    rings.setFillRule(Qt::OddEvenFill);
+    for (int i = 5; i >= 1; --i) {
+        const qreal r = radius * i / 5.0;
+        rings.addEllipse(centre, r, r * 0.96);
+    }
+    fillShape(writer, rings, azure);
+
+    // The arrow comes in from the upper right; its point is buried in the centre.
+    const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
+    const QPointF normal(-direction.y(), direction.x());
+    const QPointF tip = centre - direction * radius * 0.05;
+    const QPointF tail = tip - direction * radius * 1.25;
+    const qreal shaft = radius * 0.045;
+    QPainterPath stick;
+    stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
+    stick.closeSubpath();
+    fillShape(writer, stick, azure);
+
+    // The fletching: a feather on each side of the tail.
+    QPainterPath feathers;
+    for (qreal side : {1.0, -1.0}) {
+        const QPointF base = tail + direction * radius * 0.05;
+        feathers.addPolygon(QPolygonF({base + normal * side * shaft, base + direction * radius * 0.32 + normal * side * shaft,
+                                       base + direction * radius * 0.12 + normal * side * radius * 0.2,
+                                       base - direction * radius * 0.08 + normal * side * radius * 0.2}));
+        feathers.closeSubpath();
+    }
+    fillShape(writer, feathers, azure);
+
+    // The nock at the very end of the shaft.
+    QPainterPath nock;
+    nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
+    fillShape(writer, nock, azure);
+}
+
+// --- Title art -----------------------------------------------------------------------------
+
+// The photograph: an office where people work at computer screens; the nearest, at the right in
+// front, wears a headset. Drawn as a scene, then given a camera's softness, grain and darker
+// corners.
+QImage officePhotograph()
+{
+    const QSize size(1254, 1024);
+    QImage sharp(size, QImage::Format_RGB32);
+    QPainter p(&sharp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+
+    // The back wall, its windows with blinds, the ceiling lights and the carpet.
+    QLinearGradient wall(0, 0, 0, 560);
+    wall.setColorAt(0, QColor(214, 210, 198));
+    wall.setColorAt(1, QColor(172, 166, 152));
+    p.fillRect(QRect(0, 0, size.width(), 560), wall);
+    p.fillRect(QRect(0, 0, size.width(), 70), QColor(232, 232, 226));
+    for (int x = 80; x < size.width(); x += 300)
+        p.fillRect(QRect(x, 22, 180, 26), QColor(255, 255, 246));
+    for (int x = 60; x < size.width() - 200; x += 420) {
+        QLinearGradient sky(0, 110, 0, 420);
+        sky.setColorAt(0, QColor(190, 215, 240));
+        sky.setColorAt(1, QColor(236, 242, 248));
+        p.fillRect(QRect(x, 110, 300, 310), sky);
+        for (int y = 118; y < 420; y += 18)
+            p.fillRect(QRect(x, y, 300, 7), QColor(222, 224, 222));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(120, 118, 112), 8));
+        p.drawRect(QRect(x, 110, 300, 310));
+        p.setPen(Qt::NoPen);
+    }
+    QLinearGradient carpet(0, 560, 0, size.height());
+    carpet.setColorAt(0, QColor(92, 96, 110));
+    carpet.setColorAt(1, QColor(58, 60, 70));
+    p.fillRect(QRect(0, 560, size.width(), size.height() - 560), carpet);
+
+    auto monitor = [&p](QRectF screen, QColor glow) {
+        p.setBrush(QColor(36, 36, 40));
+        p.drawRoundedRect(screen.adjusted(-8, -8, 8, 8), 6, 6);
+        QLinearGradient light(screen.topLeft(), screen.bottomRight());
+        light.setColorAt(0, glow.lighter(130));
+        light.setColorAt(1, glow);
+        p.setBrush(light);
+        p.drawRect(screen);
+        // A program's window: its title bar and lines of text.
+        p.setBrush(QColor(20, 60, 150));
+        p.drawRect(QRectF(screen.left() + 6, screen.top() + 6, screen.width() - 12, screen.height() * 0.1));
+        p.setBrush(QColor(250, 250, 250, 200));
+        for (qreal y = screen.top() + screen.height() * 0.25; y < screen.bottom() - 10; y += screen.height() * 0.12)
+            p.drawRect(QRectF(screen.left() + 12, y, screen.width() * 0.6, screen.height() * 0.05));
+        p.setBrush(QColor(50, 50, 54));
+        p.drawRect(QRectF(screen.center().x() - 10, screen.bottom() + 8, 20, screen.height() * 0.18));
+        p.drawRect(QRectF(screen.center().x() - screen.width() * 0.22, screen.bottom() + 8 + screen.height() * 0.18,
+                          screen.width() * 0.44, 8));
+    };
+    auto person = [&p](QPointF head, qreal scale, QColor shirt, QColor skin, QColor hair, bool facingLeft) {
+        const qreal s = scale;
+        const qreal turn = facingLeft ? -1 : 1;
+        // Chair back, body and the arm reaching to the keyboard.
+        p.setBrush(QColor(30, 30, 34));
+        p.drawRoundedRect(QRectF(head.x() - turn * 10 * s - 40 * s, head.y() + 60 * s, 80 * s, 150 * s), 12 * s, 12 * s);
+        QPainterPath body;
+        body.moveTo(head.x() - 55 * s, head.y() + 250 * s);
+        body.cubicTo(head.x() - 60 * s, head.y() + 90 * s, head.x() - 30 * s, head.y() + 55 * s, head.x(), head.y() + 52 * s);
+        body.cubicTo(head.x() + 30 * s, head.y() + 55 * s, head.x() + 60 * s, head.y() + 90 * s, head.x() + 55 * s, head.y() + 250 * s);
+        body.closeSubpath();
+        p.setBrush(shirt);
+        p.drawPath(body);
+        QPainterPath arm;
+        arm.moveTo(head.x(), head.y() + 90 * s);
+        arm.cubicTo(head.x() + turn * 60 * s, head.y() + 120 * s, head.x() + turn * 90 * s, head.y() + 150 * s,
+                    head.x() + turn * 140 * s, head.y() + 150 * s);
+        arm.lineTo(head.x() + turn * 140 * s, head.y() + 175 * s);
+        arm.cubicTo(head.x() + turn * 80 * s, head.y() + 178 * s, head.x() + turn * 30 * s, head.y() + 150 * s,
+                    head.x() - turn * 10 * s, head.y() + 130 * s);
+        arm.closeSubpath();
+        p.setBrush(shirt.darker(115));
+        p.drawPath(arm);
+        p.setBrush(skin);
+        p.drawEllipse(QPointF(head.x() + turn * 145 * s, head.y() + 162 * s), 14 * s, 11 * s);
+        // Neck, head in profile with nose and ear, hair.
+        p.drawRect(QRectF(head.x() - 11 * s, head.y() + 25 * s, 22 * s, 32 * s));
+        p.drawEllipse(head, 32 * s, 38 * s);
+        p.drawEllipse(QPointF(head.x() + turn * 31 * s, head.y() + 4 * s), 6 * s, 8 * s);
+        p.setBrush(skin.darker(112));
+        p.drawEllipse(QPointF(head.x() - turn * 6 * s, head.y() + 2 * s), 7 * s, 10 * s);
+        QPainterPath hairline;
+        hairline.moveTo(head.x() - 34 * s, head.y() + 6 * s);
+        hairline.cubicTo(head.x() - 38 * s, head.y() - 40 * s, head.x() + 30 * s, head.y() - 52 * s, head.x() + turn * 34 * s,
+                         head.y() - 12 * s);
+        hairline.cubicTo(head.x() + turn * 10 * s, head.y() - 24 * s, head.x() - turn * 20 * s, head.y() - 10 * s,
+                         head.x() - turn * 30 * s, head.y() + 20 * s);
+        hairline.closeSubpath();
+        p.setBrush(hair);
+        p.drawPath(hairline);
+    };
+    auto desk = [&p](QRectF top) {
+        p.setBrush(QColor(150, 118, 84));
+        p.drawRect(top);
+        p.setBrush(QColor(104, 80, 56));
+        p.drawRect(QRectF(top.left(), top.bottom(), top.width(), top.height() * 2.2));
+    };
+
+    // The far row: a long desk, three screens and two colleagues at work.
+    desk(QRectF(0, 520, size.width(), 26));
+    monitor(QRectF(140, 392, 150, 106), QColor(120, 170, 220));
+    monitor(QRectF(560, 392, 150, 106), QColor(110, 160, 210));
+    monitor(QRectF(960, 392, 150, 106), QColor(125, 175, 225));
+    person(QPointF(400, 400), 0.55, QColor(160, 60, 60), QColor(206, 160, 124), QColor(40, 30, 24), true);
+    person(QPointF(820, 404), 0.55, QColor(60, 110, 90), QColor(222, 180, 146), QColor(90, 60, 30), true);
+
+    // The near desk with its screen and keyboard, and the nearest worker in a headset.
+    desk(QRectF(0, 800, 900, 40));
+    monitor(QRectF(150, 540, 360, 240), QColor(100, 150, 210));
+    p.setBrush(QColor(225, 225, 220));
+    p.drawRect(QRectF(460, 790, 240, 18));
+    const QPointF head(860, 560);
+    const qreal s = 1.6;
+    person(head, s, QColor(40, 70, 140), QColor(218, 170, 132), QColor(30, 22, 18), true);
+    // The headset: a band over the crown, the ear cup and the microphone's boom to the mouth.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 22), 9 * s / 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(head.x() - 36 * s, head.y() - 46 * s, 72 * s, 80 * s), 20 * 16, 150 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(28, 28, 30));
+    p.drawEllipse(QPointF(head.x() + 6 * s, head.y() + 2 * s), 14 * s, 17 * s);
+    p.setPen(QPen(QColor(28, 28, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(head.x() + 2 * s, head.y() + 14 * s), QPointF(head.x() - 30 * s, head.y() + 28 * s));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(head.x() - 32 * s, head.y() + 28 * s), 6 * s, 5 * s);
+    p.end();
+
+    // A camera's softness, grain and darker corners.
+    QImage soft = sharp.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::mt19937 random(0x7a11u);
+    std::normal_distribution<float> grain(0.0f, 4.0f);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const qreal reach = std::hypot(centre.x(), centre.y());
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const qreal distance = std::hypot(x - centre.x(), y - centre.y()) / reach;
+            const qreal shade = 1.0 - 0.28 * distance * distance;
+            const float noise = grain(random);
+            auto channel = [&](int value) { return std::clamp(int(std::lround(value * shade + noise)), 0, 255); };
+            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+        }
+    }
+    return soft;
+}
+
+// A small gold star, one of the bitmap pieces set among the lettering.
+QImage starPiece()
+{
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(QColor(150, 24, 12));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 == 0 ? 11.5 : 4.5;
+        const qreal a = qDegreesToRadians(-90.0 + 36.0 * i);
+        const QPointF at(12 + r * std::cos(a), 12 + r * std::sin(a));
+        i == 0 ? star.moveTo(at) : star.lineTo(at);
+    }
+    star.closeSubpath();
+    QRadialGradient gold(12, 10, 12);
+    gold.setColorAt(0, QColor(255, 250, 190));
+    gold.setColorAt(1, QColor(230, 170, 20));
+    p.fillPath(star, gold);
+    return image;
+}
+
+// Decorative lettering: an offset shadow, the letters shaded from top to bottom colour in
+// bands, and a thin outline. Returns the letters' bounds.
+QRectF shadedLettering(WmfWriter &writer, const QString &text, const QRectF &box, QColor top, QColor bottom,
+                     QColor outline, int shadowOffset)
+{
+    QFont font(QStringLiteral("Amiri"));
+    font.setBold(true);
+    font.setPixelSize(200);
+    const QPainterPath letters = letteringPath(text, font, box);
+    fillSolid(writer, letters.translated(shadowOffset, shadowOffset), QColor(40, 20, 5));
+    fillShaded(writer, letters, top, bottom, 10);
+    strokeOutline(writer, letters, 10, outline);
+    return letters.boundingRect();
+}
+
+// The title art: the photograph over nearly the whole frame, and over its upper half the title
+// in two large lines of shaded lettering and a shorter line below them, set off by star pieces.
+void drawTitleArt(WmfWriter &writer, QSize box)
+{
+    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
+    const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
+    shadedLettering(writer, QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gold, red, brown, 70);
+    shadedLettering(writer, QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gold, red, brown, 70);
+    const QRectF third = shadedLettering(writer, QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
+                                         QColor(255, 255, 225), QColor(240, 170, 40), brown, 45);
+    const QImage star = starPiece();
+    const int side = 420;
+    for (qreal x : {third.left() - side - 150, third.right() + 150})
+        writer.stretchDib(QRect(int(x), int(third.center().y() - side / 2), side, side), star);
+}
+
+// A section banner: two centred lines of lettering shaded from orange to yellow, on a transparent
+// ground.
+void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
+{
+    const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
+    shadedLettering(writer, first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), yellow, orange, outline, 45);
+    shadedLettering(writer, second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+                    yellow, orange, outline, 45);
+}
+
+// The statement panel: dark green at its top and bottom edges, pale along its middle.
+const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
 } // namespace
 
 namespace assetgen {
@@ -221,6 +737,44 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
+    for (const Statement &statement : kStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] {
+                                           return statementPicture(size, markup, kPanel);
+                                       }));
+    }
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
+                                [](WmfWriter &writer) { drawTitleArt(writer, {10833, 8313}); }));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
+        drawBanner(writer, {8503, 2563}, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
+    }));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
+        drawBanner(writer, {8503, 2563}, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    }));
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
+                                     [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
+                                         kTwipsPerInch, [lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
+                                         }));
+    }
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
+    }
+    using Colors = IcoWriter::Colors;
+    const IconImage large{{32, 32}, Colors::Sixteen};
+    const IconImage small{{16, 16}, Colors::Sixteen};
+    const IconImage largeTwo{{32, 32}, Colors::Two};
+    recipes.push_back(icon("icon-notepad.ico", {large, small}, drawNotepadIcon));
+    recipes.push_back(icon("icon-pencil.ico", {large, small}, drawPencilIcon));
+    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(icon("icon-question.ico", {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
+    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
     return recipes;
 }
 

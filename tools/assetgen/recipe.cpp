@@ -57,6 +57,21 @@ Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function
             }};
 }
 
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+                      std::function<void(WmfWriter &)> draw)
+{
+    return {std::move(fileName), AssetFormat::Wmf, boundingBox, unitsPerInch, {},
+            [boundingBox, unitsPerInch, draw = std::move(draw)] {
+                WmfWriter writer(QRect(QPoint(0, 0), boundingBox), unitsPerInch);
+                writer.setWindowOrg(QPoint(0, 0));
+                writer.setWindowExt(boundingBox);
+                draw(writer);
+                QString error;
+                const auto data = writer.finish(&error);
+                return written(data, error);
+            }};
+}
+
 QString formatName(AssetFormat format)
 {
     switch (format) {

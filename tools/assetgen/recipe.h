@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/writers/icowriter.h"
+#include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,10 +15,12 @@ namespace assetgen {
 
 enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
-// One image of an icon file: its size and its colours.
+// One image of an icon file: its size, its colours, and which of the icon's looks it shows (for
+// an icon whose images of one size and colours differ, such as a mark on white and on a disc).
 struct IconImage {
     QSize size;
     IcoWriter::Colors colors = IcoWriter::Colors::Sixteen;
+    int look = 0;
 };
 
 // One picture asset as a deliverable declares it: its file name, its format and its exact size
@@ -43,6 +46,11 @@ Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw);
 // writer reduces it to the palette; alpha below 128 is transparent).
 Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
                   std::function<QImage(const IconImage &)> draw);
+
+// A placeable metafile whose bounding box is (0, 0) to boundingBox in its units, at unitsPerInch;
+// the window maps the same units, and draw writes the records.
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+                      std::function<void(WmfWriter &)> draw);
 
 QString formatName(AssetFormat format);
 
