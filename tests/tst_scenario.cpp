@@ -471,6 +471,71 @@ private Q_SLOTS:
         QVERIFY(option2->value());
         QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
     }
+
+    // The title button before the first tick and after the first two: Tandrel shows its design
+    // caption "Start" only until the first tick, then the Arabic word, then "START".
+    void titleButtonFirstTicks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList startFirst = {"START", "START", "إبــــدأ"};
+        QTest::addRow("Qorvane") << "Qorvane" << startFirst;
+        QTest::addRow("Belmisk") << "Belmisk" << startFirst;
+        QTest::addRow("Tandrel") << "Tandrel" << QStringList{"Start", "إبـــدأ", "START"};
+        QTest::addRow("Vospreth") << "Vospreth" << startFirst;
+    }
+    void titleButtonFirstTicks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, captions);
+        const exams::Deliverable *deliverable = exams::findDeliverable(name.toStdString());
+        QVERIFY(deliverable);
+        ExamRun run(deliverable->content());
+        auto *button = run.control<platform::CommandButton>(kTitle, "Command1");
+        QCOMPARE(button->caption(), captions[0]);
+        run.registry().blinkTimer(kTitle)->fire();
+        QCOMPARE(button->caption(), captions[1]);
+        run.registry().blinkTimer(kTitle)->fire();
+        QCOMPARE(button->caption(), captions[2]);
+    }
+
+    // The result screen as first shown, before the total button: Tandrel's total label is
+    // visible and empty beside its "=" button and its frame blinks from the first tick; the
+    // others keep their total label hidden until the first total.
+    void resultScreenBeforeTotal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("totalButton");
+        QTest::addColumn<bool>("totalShown");
+        const QString pressHere = "إضغط هنا للحصول على النتيجة الكلية";
+        QTest::addRow("Qorvane") << "Qorvane" << pressHere << false;
+        QTest::addRow("Belmisk") << "Belmisk" << pressHere << false;
+        QTest::addRow("Tandrel") << "Tandrel" << "=" << true;
+        QTest::addRow("Vospreth") << "Vospreth" << pressHere << false;
+    }
+    void resultScreenBeforeTotal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, totalButton);
+        QFETCH(bool, totalShown);
+        const exams::Deliverable *deliverable = exams::findDeliverable(name.toStdString());
+        QVERIFY(deliverable);
+        const exam::ExamContent &content = deliverable->content();
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(30));
+        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        QCOMPARE(run.visibleForms(), QList<int>{kResult});
+        QCOMPARE(run.control<platform::CommandButton>(kResult, "Command1")->caption(), totalButton);
+        auto *total = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)));
+        QCOMPARE(total->isVisible(), totalShown);
+        QCOMPARE(total->caption(), QString());
+        if (totalShown) {
+            run.registry().blinkTimer(kResult)->fire();
+            QCOMPARE(total->borderStyle(), 1);
+            run.registry().blinkTimer(kResult)->fire();
+            QCOMPARE(total->borderStyle(), 0);
+        }
+    }
 };
 
 QTEST_MAIN(ScenarioTest)
