@@ -39,6 +39,22 @@ Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw)
             }};
 }
 
+Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch, std::function<void(WmfWriter &)> draw)
+{
+    return {std::move(fileName), AssetFormat::Wmf, boundingBox, unitsPerInch, {},
+            [boundingBox, unitsPerInch, draw = std::move(draw)] {
+                constexpr int kAnisotropic = 8;
+                WmfWriter writer(QRect(QPoint(0, 0), boundingBox), unitsPerInch);
+                writer.setMapMode(kAnisotropic);
+                writer.setWindowOrg(QPoint(0, 0));
+                writer.setWindowExt(boundingBox);
+                draw(writer);
+                QString error;
+                const auto data = writer.finish(&error);
+                return written(data, error);
+            }};
+}
+
 Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function<QImage(const IconImage &)> draw)
 {
     QSize largest;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/assetgen/writers/icowriter.h"
+#include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -39,6 +40,9 @@ using Recipes = std::vector<Recipe>;
 Recipe bitmapRecipe(QString fileName, QSize size, std::function<QImage()> draw);
 // A JFIF JPEG of the picture that draw returns.
 Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw);
+// A placeable metafile whose bounding box is (0, 0) to boundingBox at unitsPerInch; draw writes
+// its records in those logical units (the window is set to the bounding box).
+Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch, std::function<void(WmfWriter &)> draw);
 // An icon file of the given images in order, each drawn by draw at its size and colours (the
 // writer reduces it to the palette; alpha below 128 is transparent).
 Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
