@@ -100,7 +100,9 @@ public:
     void layout(qreal em) override
     {
         m_em = em;
-        m_layout = std::make_unique<QTextLayout>(m_text, statementFont(em));
+        // An Arabic letter mark before every run gives its numbers the same neighbourhood
+        // wherever the run stands, so that "40%" and "و 75%" set their signs alike.
+        m_layout = std::make_unique<QTextLayout>(QChar(0x061C) + m_text, statementFont(em));
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
         option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -548,7 +550,7 @@ QImage statementPicture(QSize size, const QString &markup)
     fillEdgeGradient(painter, image.rect(), QColor(88, 166, 96), QColor(226, 246, 220));
     drawDoubleFrame(painter, image.rect());
     const int marginX = kDoubleFrameWidth + std::max(8, size.width() / 40);
-    const int marginY = kDoubleFrameWidth + std::max(5, size.height() / 16);
+    const int marginY = kDoubleFrameWidth + std::max(3, size.height() / 24);
     const QRectF box = QRectF(image.rect()).adjusted(marginX, marginY, -marginX, -marginY);
     const qreal fontSize = typesetter.draw(painter, box);
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));
