@@ -629,6 +629,9 @@ const OptionPicture kOptionPictures[] = {
 };
 
 const QColor kOptionGround(255, 255, 128);
+// The answer buttons that show these pictures are 57 pixels high; their face inside the frame
+// shows the middle 53 pixels of a taller picture.
+constexpr int kButtonFaceHeight = 53;
 
 // Window icons, drawn on a 32-unit grid in the sixteen standard colours without smoothing, so
 // that every pixel keeps a palette colour; the 16 x 16 images are the same drawing halved.
@@ -824,7 +827,7 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
-                                     [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
+                                     [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup, kButtonFaceHeight); }));
     }
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};

@@ -563,14 +563,15 @@ QImage statementPicture(QSize size, const QString &markup)
 
 namespace assetgen {
 
-QImage expressionPicture(QSize size, QColor ground, const QString &markup)
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, int shownHeight)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     image.fill(ground);
     QPainter painter(&image);
     const qreal margin = std::max(3.0, size.height() * 0.08);
-    const QRectF box = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+    const qreal crop = std::max(0.0, (size.height() - shownHeight) / 2.0);
+    const QRectF box = QRectF(image.rect()).adjusted(margin, margin + crop, -margin, -margin - crop);
     const qreal fontSize = typesetter.draw(painter, box, 1e9, Qt::AlignHCenter);
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the expression would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());

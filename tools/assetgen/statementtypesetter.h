@@ -48,7 +48,8 @@ private:
 QImage statementPicture(QSize size, const QString &markup);
 
 // An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
-// centred on a ground of its own colour, as large as fits with a margin.
-QImage expressionPicture(QSize size, QColor ground, const QString &markup);
+// centred on a ground of its own colour, as large as fits with a margin and within the middle
+// shownHeight pixels (the face of the button that shows the picture centred, cropping it).
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, int shownHeight);
 
 } // namespace assetgen
