@@ -4,11 +4,20 @@
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
+#include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include <random>
+#include <stdexcept>
 
 namespace {
 
@@ -251,27 +260,518 @@ const OptionPicture kOptionPictures[] = {
     {18, 4, {104, 46}, "د) 2{sqrt|ط}"},
 };
 
-const QColor kOptionGround(255, 255, 0);
-
-// The expression centred on the yellow ground, as large as fits with a small margin.
-QImage optionPicture(QSize size, const QString &markup)
+// The yellow of the buttons they lie on: question 4's are pure yellow, the others light yellow.
+QColor optionGround(int question)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(kOptionGround);
-    const StatementTypesetter typesetter(markup);
-    const QSizeF room(size.width() - 6, size.height() - 4);
-    const qreal fontSize = typesetter.fittingFontSize(room);
-    const QSizeF set = typesetter.size(fontSize);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRectF box((size.width() - set.width()) / 2, (size.height() - set.height()) / 2, set.width(), set.height());
-    typesetter.draw(painter, box, fontSize);
-    return image;
+    return question == 4 ? QColor(255, 255, 0) : QColor(255, 255, 128);
 }
 
 QString questionFile(int question, const QString &role)
 {
     return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(role);
+}
+
+// --- Window icons: drawn on a 32-pixel grid, in the sixteen standard colours or black and white ---
+
+namespace vga {
+const QColor black(0, 0, 0), maroon(128, 0, 0), olive(128, 128, 0), navy(0, 0, 128);
+const QColor silver(192, 192, 192), grey(128, 128, 128), red(255, 0, 0), yellow(255, 255, 0);
+const QColor blue(0, 0, 255), white(255, 255, 255);
+} // namespace vga
+
+// An icon image: transparent, crisp pixels, the painter scaled from the 32-pixel grid.
+struct IconCanvas {
+    explicit IconCanvas(const IconImage &icon)
+        : image(icon.size, QImage::Format_ARGB32), twoColours(icon.colors == IcoWriter::Colors::Two)
+    {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.scale(icon.size.width() / 32.0, icon.size.height() / 32.0);
+    }
+    // In two colours every ink is black and every fill white.
+    QColor ink(QColor colour) const { return twoColours ? vga::black : colour; }
+    QColor fill(QColor colour) const { return twoColours ? vga::white : colour; }
+    QImage done()
+    {
+        painter.end();
+        return image;
+    }
+
+    QImage image;
+    QPainter painter;
+    bool twoColours;
+};
+
+// A written page: white sheet, black outline, lines of writing, its top right corner turned down.
+void drawPage(IconCanvas &canvas, QRect page)
+{
+    QPainter &p = canvas.painter;
+    const int fold = 6;
+    const QPolygon sheet{page.topLeft(), QPoint(page.right() - fold, page.top()),
+                         QPoint(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()};
+    p.setPen(canvas.ink(vga::black));
+    p.setBrush(canvas.fill(vga::white));
+    p.drawPolygon(sheet);
+    p.setBrush(canvas.fill(vga::silver));
+    p.drawPolygon(QPolygon{QPoint(page.right() - fold, page.top()), QPoint(page.right() - fold, page.top() + fold),
+                           QPoint(page.right(), page.top() + fold)});
+    p.setPen(canvas.ink(vga::navy));
+    for (int y = page.top() + fold + 3; y < page.bottom() - 2; y += 3)
+        p.drawLine(page.left() + 3, y, page.right() - 3 - (y % 2) * 3, y);
+}
+
+QImage iconPages(const IconImage &icon)
+{
+    IconCanvas canvas(icon);
+    drawPage(canvas, QRect(10, 1, 19, 23));
+    drawPage(canvas, QRect(6, 4, 19, 23));
+    drawPage(canvas, QRect(2, 7, 19, 23));
+    return canvas.done();
+}
+
+QImage iconAbc(const IconImage &icon)
+{
+    IconCanvas canvas(icon);
+    QPainter &p = canvas.painter;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(15);
+    p.setFont(font);
+    const struct {
+        QRect box;
+        QColor colour;
+        QString letter;
+    } letters[] = {{QRect(0, 1, 14, 16), vga::red, QStringLiteral("A")},
+                   {QRect(9, 8, 14, 16), vga::blue, QStringLiteral("B")},
+                   {QRect(18, 15, 14, 16), vga::white, QStringLiteral("C")}};
+    for (const auto &letter : letters) {
+        // The white letter stands on a dark tile so that it shows on any title bar.
+        p.setPen(Qt::NoPen);
+        p.setBrush(canvas.twoColours ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
+        p.drawRect(letter.box);
+        p.setPen(canvas.twoColours ? vga::black : letter.colour);
+        p.drawText(letter.box, Qt::AlignCenter, letter.letter);
+    }
+    return canvas.done();
+}
+
+QImage iconQuestion(const IconImage &icon)
+{
+    IconCanvas canvas(icon);
+    QPainter &p = canvas.painter;
+    p.setPen(QPen(canvas.ink(vga::black), 1));
+    p.setBrush(canvas.fill(vga::white));
+    p.drawEllipse(QRect(1, 1, 29, 29));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(24);
+    p.setFont(font);
+    p.setPen(canvas.ink(vga::red));
+    p.drawText(QRect(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
+    return canvas.done();
+}
+
+// A hand writing with a pencil in an open notebook.
+QImage iconPencil(const IconImage &icon)
+{
+    IconCanvas canvas(icon);
+    QPainter &p = canvas.painter;
+    // The notebook: two pages with a spine in the middle and lines of writing.
+    p.setPen(canvas.ink(vga::black));
+    p.setBrush(canvas.fill(vga::white));
+    p.drawPolygon(QPolygon{{1, 14}, {15, 17}, {15, 31}, {1, 28}});
+    p.drawPolygon(QPolygon{{15, 17}, {30, 14}, {30, 28}, {15, 31}});
+    p.setPen(canvas.ink(vga::navy));
+    for (int i = 0; i < 3; ++i) {
+        p.drawLine(3, 19 + 3 * i, 12, 21 + 3 * i);
+        p.drawLine(18, 21 + 3 * i, 23 - i, 20 + 3 * i);
+    }
+    // The pencil: yellow body, brown wood, black lead on the right-hand page.
+    p.setPen(canvas.ink(vga::black));
+    p.setBrush(canvas.fill(vga::yellow));
+    p.drawPolygon(QPolygon{{24, 21}, {28, 17}, {31, 2}, {27, 1}, {22, 16}});
+    p.setBrush(canvas.fill(vga::olive));
+    p.drawPolygon(QPolygon{{22, 16}, {24, 21}, {28, 17}});
+    p.setBrush(canvas.ink(vga::black));
+    p.drawPolygon(QPolygon{{23, 19}, {24, 21}, {25, 20}});
+    // The hand holding it: a white-gloved fist with its fingers over the pencil.
+    p.setBrush(canvas.fill(vga::white));
+    p.drawPolygon(QPolygon{{20, 8}, {26, 5}, {31, 9}, {31, 14}, {27, 16}, {21, 14}});
+    p.drawLine(23, 10, 28, 9);
+    p.drawLine(22, 12, 28, 12);
+    return canvas.done();
+}
+
+// An open yellow folder holding a written page.
+QImage iconFolder(const IconImage &icon)
+{
+    IconCanvas canvas(icon);
+    QPainter &p = canvas.painter;
+    p.setPen(canvas.ink(vga::black));
+    p.setBrush(canvas.fill(vga::olive));
+    p.drawPolygon(QPolygon{{1, 8}, {9, 8}, {11, 5}, {18, 5}, {20, 8}, {27, 8}, {27, 28}, {1, 28}});
+    drawPage(canvas, QRect(6, 2, 17, 20));
+    p.setPen(canvas.ink(vga::black));
+    p.setBrush(canvas.fill(vga::yellow));
+    p.drawPolygon(QPolygon{{1, 28}, {6, 14}, {31, 14}, {27, 28}});
+    return canvas.done();
+}
+
+// --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
+
+constexpr int kTwipsPerInch = 1440;
+
+Recipe metafileRecipe(QString fileName, QSize box, std::function<void(WmfWriter &)> draw)
+{
+    return {std::move(fileName), AssetFormat::Wmf, box, kTwipsPerInch, {},
+            [box, draw = std::move(draw)] {
+                WmfWriter writer(QRect(QPoint(0, 0), box), kTwipsPerInch);
+                writer.setWindowOrg({0, 0});
+                writer.setWindowExt(box);
+                draw(writer);
+                QString error;
+                const std::optional<QByteArray> data = writer.finish(&error);
+                if (!data)
+                    throw std::runtime_error(error.toStdString());
+                return *data;
+            }};
+}
+
+// The outline of a line of text as shaped and ordered by Qt (Arabic joined, right to left), in
+// the font's pixels with the baseline at y 0.
+QPainterPath textOutline(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    QPainterPath path;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            path.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i] - QPointF(0, line.ascent())));
+    }
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+// Maps a path so that it fills rect (keeping its proportions), centred in it.
+QTransform fitInto(const QRectF &from, const QRectF &rect)
+{
+    const qreal scale = std::min(rect.width() / from.width(), rect.height() / from.height());
+    QTransform transform;
+    transform.translate(rect.center().x(), rect.center().y());
+    transform.scale(scale, scale);
+    transform.translate(-from.center().x(), -from.center().y());
+    return transform;
+}
+
+void fillPath(WmfWriter &writer, const QPainterPath &path, QColor fill, QColor outline = {}, int width = 0)
+{
+    const int pen = outline.isValid() ? writer.createPen(outline, width) : writer.createPen(fill, 0, Qt::NoPen);
+    const int brush = writer.createSolidBrush(fill);
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
+
+// Decorative lettering: a dark shadow, then the letters shaded in horizontal bands from their dark
+// tone at the edges to the light one across the middle, and a thin outline.
+void shadedLettering(WmfWriter &writer, const QPainterPath &letters, QColor dark, QColor light, QColor shadow,
+                     QPointF shadowOffset, QColor outline)
+{
+    fillPath(writer, letters.translated(shadowOffset), shadow);
+    fillPath(writer, letters, dark, outline, 8);
+    const QRectF bounds = letters.boundingRect();
+    const auto mix = [&](qreal t) {
+        return QColor::fromRgbF(dark.redF() + (light.redF() - dark.redF()) * t,
+                                dark.greenF() + (light.greenF() - dark.greenF()) * t,
+                                dark.blueF() + (light.blueF() - dark.blueF()) * t);
+    };
+    // Bands of the letters' height, lightest just below the middle, where the letters' bodies lie.
+    const struct {
+        qreal from, to, tone;
+    } bands[] = {{0.30, 0.45, 0.45}, {0.45, 0.55, 0.8}, {0.55, 0.68, 1.0}, {0.68, 0.78, 0.6}};
+    for (const auto &band : bands) {
+        QPainterPath strip;
+        strip.addRect(QRectF(bounds.left() - 10, bounds.top() + bounds.height() * band.from, bounds.width() + 20,
+                             bounds.height() * (band.to - band.from)));
+        fillPath(writer, letters.intersected(strip), mix(band.tone));
+    }
+}
+
+QPainterPath lettering(const QString &text, const QFont &font, const QRectF &rect)
+{
+    const QPainterPath outline = textOutline(text, font);
+    return fitInto(outline.boundingRect(), rect).map(outline);
+}
+
+QFont bannerFont()
+{
+    QFont font(QStringLiteral("Noto Kufi Arabic"));
+    font.setPixelSize(200);
+    font.setBold(true);
+    return font;
+}
+
+// A section banner: the section's name in brown shaded letters over its number of questions in
+// gold letters with a grey shadow, on a transparent ground.
+void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QString &count)
+{
+    const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
+    const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
+    shadedLettering(writer, lettering(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
+                    QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5));
+    shadedLettering(writer, lettering(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
+                    QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0));
+}
+
+// A blue quarter disc holding a white target of rings with a white arrow in its centre.
+void drawTarget(WmfWriter &writer, QSize box)
+{
+    const QPoint corner(0, box.height());
+    const int radius = std::min(box.width(), box.height()) * 97 / 100;
+    QPainterPath quarter;
+    quarter.moveTo(corner);
+    quarter.arcTo(QRectF(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius), 0, 90);
+    quarter.closeSubpath();
+    fillPath(writer, quarter, QColor(0, 70, 170), QColor(0, 30, 100), 20);
+
+    const QPoint centre(box.width() * 40 / 100, box.height() * 62 / 100);
+    const int ring = radius / 11;
+    const int white = writer.createSolidBrush(Qt::white);
+    const int blue = writer.createSolidBrush(QColor(0, 70, 170));
+    const int pen = writer.createPen(Qt::white, 24);
+    writer.selectObject(pen);
+    for (int i = 4; i >= 1; --i) {
+        writer.selectObject(i % 2 == 0 ? white : blue);
+        const int r = ring * i;
+        writer.ellipse(QRect(centre.x() - r, centre.y() - r * 9 / 10, 2 * r, 2 * r * 9 / 10));
+    }
+    // The arrow, shaft and feathers pointing to the centre from the upper right.
+    const QPointF tip(centre);
+    const QPointF direction = QPointF(-1, 0.8) / std::hypot(1.0, 0.8);
+    const QPointF normal(-direction.y(), direction.x());
+    const QPointF tail = tip - direction * radius * 0.55;
+    writer.selectObject(white);
+    const int arrowPen = writer.createPen(QColor(0, 30, 100), 12);
+    writer.selectObject(arrowPen);
+    const qreal shaft = 90;
+    writer.polygon(QPolygonF{tip - normal * shaft / 2, tail - normal * shaft / 2, tail + normal * shaft / 2,
+                             tip + normal * shaft / 2}.toPolygon());
+    for (int f = 0; f < 2; ++f) {
+        const QPointF base = tail + direction * (f * 130.0);
+        writer.polygon(QPolygonF{base, base - direction * 220 + normal * 200, base - direction * 300 + normal * 200,
+                                 base - direction * 60}.toPolygon());
+        writer.polygon(QPolygonF{base, base - direction * 220 - normal * 200, base - direction * 300 - normal * 200,
+                                 base - direction * 60}.toPolygon());
+    }
+    writer.deleteObject(arrowPen);
+    writer.deleteObject(pen);
+    writer.deleteObject(blue);
+    writer.deleteObject(white);
+}
+
+// Where the result screen's total label lies on the clip-art, in the clip-art's own units: the
+// card is centred on it so that the total shows on the card.
+constexpr QPoint kCardCentre(2287, 547);
+
+// A grinning smiley face in a graduation cap holding up an orange-red card in its upper right.
+void drawClipart(WmfWriter &writer, QSize)
+{
+    const QColor outline(40, 20, 0);
+    const QPoint face(1000, 1330);
+    const int radius = 760;
+
+    // The arm reaching up to the card, behind the face.
+    QPainterPath arm;
+    arm.moveTo(face + QPoint(560, -120));
+    arm.cubicTo(QPointF(1900, 1000), QPointF(2050, 900), QPointF(2150, 880));
+    arm.lineTo(QPointF(2290, 1000));
+    arm.cubicTo(QPointF(2100, 1120), QPointF(1850, 1250), QPointF(1560, 1450));
+    arm.closeSubpath();
+    fillPath(writer, arm, QColor(255, 210, 0), outline, 24);
+
+    // The card, held up in the upper right.
+    const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 370, 940, 740);
+    const int cardPen = writer.createPen(outline, 24);
+    const int cardBrush = writer.createSolidBrush(QColor(255, 69, 0));
+    writer.selectObject(cardPen);
+    writer.selectObject(cardBrush);
+    writer.rectangle(card);
+    // The hand gripping the card's lower edge.
+    const int hand = writer.createSolidBrush(QColor(255, 210, 0));
+    writer.selectObject(hand);
+    writer.ellipse(QRect(2100, 820, 260, 220));
+
+    // The face, its eyes and the grin with its teeth.
+    writer.ellipse(QRect(face.x() - radius, face.y() - radius, 2 * radius, 2 * radius));
+    const int black = writer.createSolidBrush(Qt::black);
+    writer.selectObject(black);
+    writer.ellipse(QRect(face.x() - 330, face.y() - 300, 170, 250));
+    writer.ellipse(QRect(face.x() + 160, face.y() - 300, 170, 250));
+    QPainterPath grin;
+    grin.moveTo(face + QPoint(-500, 120));
+    grin.cubicTo(QPointF(face + QPoint(-350, 650)), QPointF(face + QPoint(350, 650)), QPointF(face + QPoint(500, 120)));
+    grin.closeSubpath();
+    fillPath(writer, grin, QColor(150, 0, 0), outline, 24);
+    QPainterPath teeth;
+    teeth.addRect(QRectF(face.x() - 520, face.y() + 100, 1040, 130));
+    fillPath(writer, grin.intersected(teeth), Qt::white, outline, 12);
+
+    // The graduation cap: the board seen at an angle, the skull cap under it and the tassel.
+    writer.selectObject(black);
+    writer.polygon(QPolygon{{face.x() - 380, face.y() - 560}, {face.x() + 380, face.y() - 560},
+                            {face.x() + 420, face.y() - 760}, {face.x() - 420, face.y() - 760}});
+    writer.polygon(QPolygon{{face.x() - 920, face.y() - 900}, {face.x(), face.y() - 1180},
+                            {face.x() + 920, face.y() - 900}, {face.x(), face.y() - 640}});
+    const int tasselPen = writer.createPen(QColor(255, 200, 0), 30);
+    writer.selectObject(tasselPen);
+    writer.moveTo({face.x(), face.y() - 910});
+    writer.lineTo({face.x() - 700, face.y() - 820});
+    writer.lineTo({face.x() - 720, face.y() - 420});
+    const int tassel = writer.createSolidBrush(QColor(255, 200, 0));
+    writer.selectObject(tassel);
+    writer.rectangle(QRect(face.x() - 770, face.y() - 470, 100, 170));
+
+    for (int object : {tassel, tasselPen, black, hand, cardBrush, cardPen})
+        writer.deleteObject(object);
+}
+
+// --- Title art: a photograph of people with headsets at computer screens, and the title ---------
+
+// The photograph, drawn as a scene: an office wall with a window, a long desk, and three people
+// wearing headsets in front of their screens, with the grain and softness of a photograph.
+QImage officePhotograph()
+{
+    QImage image(1254, 1024, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient wall(0, 0, 0, 640);
+    wall.setColorAt(0, QColor(196, 206, 214));
+    wall.setColorAt(1, QColor(150, 162, 172));
+    p.fillRect(image.rect(), wall);
+    // The window with its blinds, light coming through.
+    QLinearGradient sky(0, 60, 0, 520);
+    sky.setColorAt(0, QColor(235, 242, 250));
+    sky.setColorAt(1, QColor(200, 220, 238));
+    p.fillRect(QRect(760, 60, 420, 460), sky);
+    p.setPen(Qt::NoPen);
+    for (int y = 70; y < 520; y += 22)
+        p.fillRect(QRect(760, y, 420, 9), QColor(210, 214, 218));
+    p.setPen(QPen(QColor(120, 125, 130), 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(760, 60, 420, 460));
+    // The desk and the floor.
+    p.setPen(Qt::NoPen);
+    p.fillRect(QRect(0, 780, 1254, 244), QColor(80, 70, 64));
+    QLinearGradient desk(0, 640, 0, 700);
+    desk.setColorAt(0, QColor(178, 140, 100));
+    desk.setColorAt(1, QColor(120, 88, 58));
+    p.fillRect(QRect(0, 640, 1254, 60), desk);
+    p.fillRect(QRect(0, 700, 1254, 90), QColor(96, 70, 48));
+
+    struct Person {
+        int x;
+        QColor shirt;
+        QColor skin;
+        QColor hair;
+    };
+    const Person people[] = {{90, QColor(40, 80, 150), QColor(224, 178, 140), QColor(40, 28, 20)},
+                             {500, QColor(170, 50, 60), QColor(198, 150, 110), QColor(20, 16, 14)},
+                             {900, QColor(60, 120, 90), QColor(232, 190, 155), QColor(120, 80, 40)}};
+    for (const Person &person : people) {
+        // The screen in front of the person, turned towards them.
+        const QRect screen(person.x + 190, 360, 230, 180);
+        p.setBrush(QColor(30, 30, 34));
+        p.drawRoundedRect(screen.adjusted(-12, -12, 12, 12), 8, 8);
+        QLinearGradient glow(screen.topLeft(), screen.bottomRight());
+        glow.setColorAt(0, QColor(120, 180, 235));
+        glow.setColorAt(1, QColor(40, 90, 170));
+        p.setBrush(glow);
+        p.drawRect(screen);
+        p.setBrush(QColor(230, 240, 250));
+        for (int line = 0; line < 5; ++line)
+            p.drawRect(QRect(screen.left() + 20, screen.top() + 24 + line * 28, 120 + (line % 3) * 25, 10));
+        p.setBrush(QColor(50, 50, 54));
+        p.drawRect(QRect(screen.center().x() - 18, screen.bottom() + 12, 36, 90));
+        p.drawRect(QRect(screen.center().x() - 70, 632, 140, 14));
+        // The keyboard.
+        p.setBrush(QColor(210, 210, 205));
+        p.drawRect(QRect(person.x + 150, 648, 200, 22));
+        // The person, seen from the side, facing the screen.
+        p.setBrush(person.shirt);
+        QPainterPath body;
+        body.moveTo(person.x + 20, 790);
+        body.cubicTo(person.x + 10, 620, person.x + 40, 500, person.x + 110, 490);
+        body.cubicTo(person.x + 170, 490, person.x + 200, 560, person.x + 205, 640);
+        body.lineTo(person.x + 250, 655);
+        body.lineTo(person.x + 245, 690);
+        body.lineTo(person.x + 170, 680);
+        body.lineTo(person.x + 180, 790);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setBrush(person.skin);
+        p.drawRect(QRect(person.x + 90, 450, 50, 60));
+        p.drawEllipse(QRect(person.x + 60, 330, 130, 150));
+        p.drawEllipse(QRect(person.x + 240, 650, 40, 34));
+        p.setBrush(person.hair);
+        QPainterPath hair;
+        hair.moveTo(person.x + 62, 410);
+        hair.cubicTo(person.x + 50, 320, person.x + 200, 300, person.x + 190, 390);
+        hair.cubicTo(person.x + 150, 360, person.x + 110, 360, person.x + 90, 430);
+        hair.closeSubpath();
+        p.drawPath(hair);
+        // The headset: the band over the head, the ear cup and the microphone boom.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(25, 25, 28), 10, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRect(person.x + 70, 320, 110, 140), 20 * 16, 150 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(25, 25, 28));
+        p.drawEllipse(QRect(person.x + 92, 390, 44, 52));
+        p.setPen(QPen(QColor(25, 25, 28), 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPoint(person.x + 125, 430), QPoint(person.x + 182, 458));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(person.x + 176, 450, 16, 14));
+    }
+    p.end();
+
+    // A photograph's grain.
+    std::mt19937 random(0x7e1au);
+    std::normal_distribution<float> grain(0.0f, 5.0f);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int n = int(grain(random));
+            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
+                           std::clamp(qBlue(line[x]) + n, 0, 255));
+        }
+    }
+    return image;
+}
+
+void drawTitleArt(WmfWriter &writer, QSize box)
+{
+    writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
+    QFont arabic = bannerFont();
+    shadedLettering(writer, lettering(QStringLiteral("اختبار القدرات الرياضية"), arabic,
+                                      QRectF(600, 250, box.width() - 1200, 1150)),
+                    QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180));
+    QFont latin(QStringLiteral("C059"));
+    latin.setPixelSize(200);
+    latin.setBold(true);
+    latin.setItalic(true);
+    shadedLettering(writer, lettering(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
+                    QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255));
 }
 
 } // namespace
@@ -281,6 +781,18 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
+    recipes.push_back(metafileRecipe(QStringLiteral("title.wmf"), {10833, 8313},
+                                     [](WmfWriter &w) { drawTitleArt(w, {10833, 8313}); }));
+    recipes.push_back(metafileRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w) {
+        drawBanner(w, {9033, 2750}, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
+    }));
+    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600},
+                                     [](WmfWriter &w) { drawTarget(w, {3417, 3600}); }));
+    recipes.push_back(metafileRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w) {
+        drawBanner(w, {9204, 2945}, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    }));
+    recipes.push_back(metafileRecipe(QStringLiteral("clipart.wmf"), {2775, 2175},
+                                     [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("background-834x559.bmp"), {834, 559}, background));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, legend));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
@@ -293,8 +805,23 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         recipes.push_back(jpegRecipe(questionFile(option.question, QStringLiteral("option%1.jpg").arg(option.option)),
-                                     option.size, [size = option.size, markup] { return optionPicture(size, markup); }));
+                                     option.size, [size = option.size, ground = optionGround(option.question), markup] {
+                                         return expressionPicture(size, ground, markup);
+                                     }));
     }
+    const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
+                                                  {{16, 16}, IcoWriter::Colors::Sixteen}};
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, iconPages));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"),
+                                 {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
+                                 iconAbc));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-question.ico"),
+                                 {{{32, 32}, IcoWriter::Colors::Sixteen},
+                                  {{32, 32}, IcoWriter::Colors::Sixteen},
+                                  {{32, 32}, IcoWriter::Colors::Two}},
+                                 iconQuestion));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, iconPencil));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, iconFolder));
     return recipes;
 }
 

@@ -630,8 +630,9 @@ const OptionPicture kOptionPictures[] = {
 
 const QColor kOptionGround(255, 255, 128);
 // The answer buttons that show these pictures are 57 pixels high; their face inside the frame
-// shows the middle 53 pixels of a taller picture.
+// shows the middle 53 pixels of a taller picture, whose ink then keeps to a band within them.
 constexpr int kButtonFaceHeight = 53;
+constexpr int kShownInkHeight = kButtonFaceHeight - 10;
 
 // Window icons, drawn on a 32-unit grid in the sixteen standard colours without smoothing, so
 // that every pixel keeps a palette colour; the 16 x 16 images are the same drawing halved.
@@ -805,14 +806,14 @@ Recipes deliverableRecipes()
     recipes.push_back(backgroundRecipe({837, 559}));
     recipes.push_back(backgroundRecipe({837, 560}));
     recipes.push_back(backgroundRecipe({838, 561}));
-    recipes.push_back(metafileRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
         sectionBanner(w, {9033, 2750}, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, kTwipsPerInch, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, kTwipsPerInch, [](WmfWriter &w) {
         sectionBanner(w, {9204, 2947}, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
     for (const Statement &statement : kStatements) {
         const QString markup = QString::fromUtf8(statement.markup);
@@ -827,7 +828,10 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
-                                     [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup, kButtonFaceHeight); }));
+                                     [size = option.size, markup] {
+                                         const int band = size.height() > kButtonFaceHeight ? kShownInkHeight : 0;
+                                         return expressionPicture(size, kOptionGround, markup, band);
+                                     }));
     }
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};

@@ -1,12 +1,16 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -397,6 +401,316 @@ QImage exclamationIcon(QSize size, bool twoColours)
     return image;
 }
 
+// --- Statement pictures ------------------------------------------------------------------
+
+// Dark green at the top and bottom edges, pale across the middle, a thin black frame.
+const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(228, 246, 222),
+                                 .frame = PanelStyle::Frame::Thin};
+
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
+// the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
+// one on the right.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kBitmapStatements[] = {
+    {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
+    {2, {446, 111}, "{frac|1|2} % يساوي :"},
+    {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
+    {4, {545, 111}, "إذا كان 8 − 2س = {frac|3س + 1|5} ، فإن س^{2} = ....."},
+    {5, {568, 109}, "إذا كان {frac|س^{2} − 1|س − 1} + {frac|س^{2} − 1|س + 1} = 10 ، فإن س = ....."},
+    {8, {568, 113}, "أوجد العدد المكون من رقمين ، مجموع رقميه 12 ،\nوإذا تبادل رقماه موضعيهما نقص العدد بمقدار 18"},
+    {9, {341, 115}, "المقدار {frac|1|س + {frac|1|س}} يكافئ :"},
+    {11, {509, 100}, "قيمة المقدار −3س^{2}ص عندما س = −4 ، ص = 0,5 تساوي :"},
+    {12, {557, 124}, "إذا كان ل = 3س^{2} − 4س + 2 ، م = 5س^{2} + 10س + 6\nفإن م − ل = ....."},
+    {13, {557, 137}, "إذا كان ل = 5س^{2} + 10س − 7 ، م = 3س^{2} − 4س + 13\nن = 4س^{2} − 3 ، فإن {frac|م + ل + ن|3} = ....."},
+    {14, {521, 134}, "إذا كان س^{2} + ص^{2} = 4 ، (س − ص)^{2} = 2\nفإن س ص = ....."},
+    {15, {578, 123}, "إذا كان {frac|1|س} + {frac|1|ص} = {frac|1|ع} ، س ص = 4\nفإن {frac|1|2}س + {frac|1|2}ص = ....."},
+    {16, {423, 124}, "في الشكل المقابل : مساحة المثلث س ل ع\nتساوي 40 % من مساحة المثلث س ص ع\nفما طول ص ل ؟"},
+    {18, {496, 112}, "إذا كان س^{2} + 3ص = س^{2} − 3 ، فإن ص = ....."},
+    {21, {472, 101}, "قارن بين :\n3(8س + 4)      و      4(3 + 6س)"},
+    {22, {472, 101}, "قارن بين :\n2(س + 1) + 3س − 2      و      5س"},
+    {23, {473, 113}, "س ، ص عددان صحيحان موجبان ، قارن بين :\n3(س + 2ص)      و      3س + 2ص"},
+    {24, {579, 112}, "س ، ص عددان صحيحان موجبان ، 4 < س ص < 12\nقارن بين :    س ص      و      س + ص"},
+    {25, {449, 115}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\nص − س      و      6"},
+    {26, {450, 112}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\n4س      و      ص"},
+    {27, {328, 113}, "قارن بين :\n2^{4}      و      4^{2}"},
+    // L is not 0, so that (3L)² is the greater, as the key has it.
+    {28, {327, 111}, "ل ≠ 0 ، قارن بين :\n3ل^{2}      و      (3ل)^{2}"},
+    {29, {328, 112}, "قارن بين :\n2^{6} − 2^{5}      و      2"},
+    {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
+};
+
+// The metafile statements hold their lines as text records; sizes are twips.
+struct MetafileStatement {
+    int question;
+    QSize box;
+    const char *lines;
+};
+
+constexpr int kTwipsPerInch = 1440;
+
+const MetafileStatement kMetafileStatements[] = {
+    {6, {8551, 1711}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
+    {7, {8551, 1711}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
+    {10, {6391, 1531}, "أي الكسور التالية له أصغر قيمة ؟"},
+    {17, {3691, 1711}, "في الشكل المقابل :\nما قيمة م ؟"},
+    // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
+    {19, {3691, 1891}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
+    {20, {5311, 1891}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
+};
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
+// --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
+
+const QColor kOptionGround(255, 255, 128);
+// The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
+constexpr qreal kOptionBand = 44;
+
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+const OptionPicture kOptionPictures[] = {
+    {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
+    {9, 2, {87, 66}, "ب)  {frac|2|س}"},
+    {9, 3, {105, 58}, "ج)  {frac|1|2 × س}"},
+    {9, 4, {122, 56}, "د)  {frac|س|س^{2} + 1}"},
+    {12, 1, {189, 38}, "أ)  2س^{2} + 14س − 9"},
+    {12, 2, {197, 38}, "ب)  2س^{2} − 10س + 9"},
+    {12, 3, {191, 38}, "ج)  2س^{2} + 14س + 4"},
+    {12, 4, {187, 37}, "د)  2س^{2} − 14س + 4"},
+    {13, 1, {182, 35}, "أ)  12س^{2} + 6س − 3"},
+    {13, 2, {182, 37}, "ب)  4س^{2} + 2س + 1"},
+    {13, 3, {170, 34}, "ج)  4س^{2} + 3س − 1"},
+    {13, 4, {155, 37}, "د)  س^{2} + س + 1"},
+    {14, 2, {92, 37}, "ب)  {sqrt|2}"},
+};
+
+// --- Title art: a photograph of a computer room under the drawn title ------------------------
+
+// One person at a desk, seen from behind and a little to the side: chair, shoulders, head.
+void drawSeatedPerson(QPainter &painter, QPointF head, qreal scale, QColor shirt, QColor hair)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(40, 40, 48));
+    painter.drawRoundedRect(QRectF(head.x() - 48 * scale, head.y() + 40 * scale, 96 * scale, 130 * scale),
+                            14 * scale, 14 * scale);
+    QLinearGradient body(head + QPointF(-60 * scale, 0), head + QPointF(60 * scale, 0));
+    body.setColorAt(0, shirt.darker(150));
+    body.setColorAt(0.5, shirt);
+    body.setColorAt(1, shirt.darker(170));
+    painter.setBrush(body);
+    painter.drawRoundedRect(QRectF(head.x() - 58 * scale, head.y() + 26 * scale, 116 * scale, 150 * scale),
+                            40 * scale, 40 * scale);
+    painter.setBrush(QColor(196, 150, 120));
+    painter.drawRect(QRectF(head.x() - 11 * scale, head.y() + 14 * scale, 22 * scale, 22 * scale));
+    QRadialGradient skull(head + QPointF(-8 * scale, -10 * scale), 40 * scale);
+    skull.setColorAt(0, hair.lighter(140));
+    skull.setColorAt(1, hair);
+    painter.setBrush(skull);
+    painter.drawEllipse(head, 30 * scale, 34 * scale);
+}
+
+// A monitor on a desk, its screen glowing.
+void drawMonitor(QPainter &painter, QRectF screen, QColor glow)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(205, 200, 188));
+    painter.drawRoundedRect(screen.adjusted(-screen.width() * 0.08, -screen.height() * 0.1, screen.width() * 0.08,
+                                            screen.height() * 0.14),
+                            6, 6);
+    painter.drawRect(QRectF(screen.center().x() - screen.width() * 0.15, screen.bottom() + screen.height() * 0.14,
+                            screen.width() * 0.3, screen.height() * 0.2));
+    QLinearGradient light(screen.topLeft(), screen.bottomRight());
+    light.setColorAt(0, glow.lighter(150));
+    light.setColorAt(1, glow.darker(130));
+    painter.setBrush(light);
+    painter.drawRect(screen);
+    painter.setPen(QPen(glow.lighter(190), std::max(1.0, screen.height() / 30)));
+    for (int row = 1; row < 6; ++row) {
+        const qreal y = screen.top() + screen.height() * row / 6.5;
+        painter.drawLine(QPointF(screen.left() + screen.width() * 0.1, y),
+                         QPointF(screen.left() + screen.width() * (0.5 + 0.08 * (row % 3)), y));
+    }
+}
+
+QImage titlePhotograph()
+{
+    QImage image(1254, 1024, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Wall, ceiling lights and a window on the right.
+    QLinearGradient wall(0, 0, 0, 1024);
+    wall.setColorAt(0, QColor(214, 212, 200));
+    wall.setColorAt(0.55, QColor(176, 172, 160));
+    wall.setColorAt(1, QColor(96, 92, 88));
+    painter.fillRect(image.rect(), wall);
+    for (int i = 0; i < 4; ++i) {
+        QRadialGradient lamp(QPointF(180 + i * 300, 40), 140);
+        lamp.setColorAt(0, QColor(255, 255, 240, 200));
+        lamp.setColorAt(1, QColor(255, 255, 240, 0));
+        painter.fillRect(QRectF(40 + i * 300, 0, 280, 180), lamp);
+    }
+    QLinearGradient window(1000, 120, 1254, 520);
+    window.setColorAt(0, QColor(190, 214, 236));
+    window.setColorAt(1, QColor(130, 168, 206));
+    painter.fillRect(QRectF(1010, 130, 230, 380), window);
+    painter.fillRect(QRectF(1118, 130, 10, 380), QColor(150, 150, 150));
+    // Two rows of desks with monitors and people, the far row smaller.
+    const QColor glows[] = {QColor(40, 90, 180), QColor(30, 120, 160), QColor(60, 80, 170)};
+    const QColor shirts[] = {QColor(40, 70, 130), QColor(150, 40, 40), QColor(220, 220, 210), QColor(60, 110, 70),
+                             QColor(120, 100, 80)};
+    const QColor hairs[] = {QColor(30, 22, 18), QColor(70, 50, 30), QColor(20, 20, 20), QColor(110, 80, 50)};
+    for (int row = 0; row < 2; ++row) {
+        const qreal scale = row == 0 ? 0.55 : 0.85;
+        const qreal deskTop = row == 0 ? 560 : 720;
+        painter.fillRect(QRectF(0, deskTop, 1254, 26 * scale), QColor(150, 120, 90));
+        painter.fillRect(QRectF(0, deskTop + 26 * scale, 1254, 70 * scale), QColor(110, 88, 66));
+        const int count = row == 0 ? 6 : 4;
+        for (int i = 0; i < count; ++i) {
+            const qreal x = (i + 0.5 + (row == 0 ? 0.25 : 0)) * 1254 / count;
+            const qreal width = 150 * scale;
+            drawMonitor(painter, QRectF(x - width / 2 + 40 * scale, deskTop - 130 * scale, width, 105 * scale),
+                        glows[(i + row) % 3]);
+            drawSeatedPerson(painter, QPointF(x - 50 * scale, deskTop - 10 * scale), scale,
+                             shirts[(i * 2 + row) % 5], hairs[(i + row * 3) % 4]);
+        }
+    }
+    // The nearest student, large at the lower left, wearing a headset.
+    const QPointF head(300, 790);
+    const qreal scale = 2.1;
+    drawMonitor(painter, QRectF(470, 640, 330, 230), QColor(40, 100, 190));
+    drawSeatedPerson(painter, head, scale, QColor(50, 80, 140), QColor(28, 20, 16));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 20), 12, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(head.x() - 66, head.y() - 80, 132, 130), 20 * 16, 140 * 16);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 30, 30));
+    painter.drawEllipse(QPointF(head.x() + 60, head.y() + 4), 20, 28);
+    painter.setPen(QPen(QColor(30, 30, 30), 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(head.x() + 66, head.y() + 20), QPointF(head.x() + 40, head.y() + 70));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QPointF(head.x() + 38, head.y() + 72), 9, 7);
+    painter.end();
+
+    // The soft focus and grain of a photograph.
+    QImage soft = image.scaled(627, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .scaled(1254, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+    QRandomGenerator grain(0x7e57u);
+    for (int y = 0; y < soft.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
+        for (int x = 0; x < soft.width(); ++x) {
+            const int n = int(grain.bounded(13)) - 6;
+            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
+                           std::clamp(qBlue(line[x]) + n, 0, 255));
+        }
+    }
+    return soft;
+}
+
+QFont letteringFont(const QString &family)
+{
+    QFont font(family);
+    font.setBold(true);
+    return font;
+}
+
+constexpr QSize kTitleBox(10833, 8313);
+
+void titleArt(WmfWriter &writer)
+{
+    writer.stretchDib(QRect(QPoint(0, 0), kTitleBox), titlePhotograph());
+    const QPainterPath name = letteringPath(QStringLiteral("Vospreth"), letteringFont(QStringLiteral("URW Bookman")),
+                                            QRectF(1300, 500, 8200, 1700));
+    const QPainterPath subject = letteringPath(QStringLiteral("اختبار في الرياضيات"),
+                                               letteringFont(QStringLiteral("Amiri")), QRectF(1800, 2350, 7200, 1500));
+    for (const QPainterPath &path : {name, subject})
+        fillSolid(writer, path.translated(110, 110), QColor(30, 30, 40));
+    fillShaded(writer, name, QColor(255, 236, 120), QColor(214, 90, 20), 14);
+    strokeOutline(writer, name, 30, QColor(90, 30, 0));
+    fillShaded(writer, subject, QColor(255, 255, 255), QColor(120, 200, 255), 12);
+}
+
+// --- Section banners and the target ------------------------------------------------------
+
+constexpr QSize kBanner1Box(9033, 2750);
+constexpr QSize kBanner2Box(8503, 2563);
+constexpr QSize kTargetBox(3417, 3600);
+
+void banner1(WmfWriter &writer)
+{
+    const QPainterPath first = letteringPath(QStringLiteral("أولاً : مسائل الاختيار من متعدد"),
+                                             letteringFont(QStringLiteral("Amiri")), QRectF(250, 120, 8530, 1400));
+    const QPainterPath second = letteringPath(QStringLiteral("عشرون سؤالاً"), letteringFont(QStringLiteral("Amiri")),
+                                              QRectF(2300, 1600, 4430, 1050));
+    for (const QPainterPath &path : {first, second})
+        fillSolid(writer, path.translated(80, 80), QColor(60, 60, 60));
+    fillShaded(writer, first, QColor(40, 60, 200), QColor(0, 170, 120), 12);
+    fillShaded(writer, second, QColor(230, 40, 40), QColor(250, 170, 30), 10);
+}
+
+void banner2(WmfWriter &writer)
+{
+    const QPainterPath first = letteringPath(QStringLiteral("ثانياً : مسائل المقارنات"),
+                                             letteringFont(QStringLiteral("Amiri")), QRectF(300, 100, 7900, 1350));
+    const QPainterPath second = letteringPath(QStringLiteral("عشرة أسئلة"), letteringFont(QStringLiteral("Amiri")),
+                                              QRectF(2300, 1550, 3900, 950));
+    fillSolid(writer, first.translated(70, 70), QColor(60, 60, 60));
+    fillShaded(writer, first, QColor(200, 20, 120), QColor(60, 40, 200), 12);
+    fillSolid(writer, second.translated(80, 80), QColor(150, 150, 150));
+    fillSolid(writer, second, Qt::black);
+}
+
+// A blue target seen at an angle, on its stand, an arrow in its centre.
+void target(WmfWriter &writer)
+{
+    const int nullPen = writer.createPen(Qt::black, 0, Qt::NoPen);
+    const int legPen = writer.createPen(QColor(90, 60, 30), 90);
+    writer.selectObject(legPen);
+    writer.moveTo(QPoint(1500, 2600));
+    writer.lineTo(QPoint(1000, 3500));
+    writer.moveTo(QPoint(1900, 2600));
+    writer.lineTo(QPoint(2500, 3500));
+    writer.selectObject(nullPen);
+    const QPoint centre(1700, 1750);
+    const QColor rings[] = {QColor(0, 0, 160), QColor(255, 255, 255), QColor(0, 70, 220), QColor(255, 255, 255),
+                            QColor(30, 130, 255), QColor(255, 255, 255), QColor(0, 0, 190)};
+    const int rimPen = writer.createPen(QColor(0, 0, 90), 30);
+    for (int i = 0; i < 7; ++i) {
+        const int rx = 1450 - i * 200;
+        const int ry = 1650 - i * 228;
+        const int brush = writer.createSolidBrush(rings[i]);
+        writer.selectObject(i == 0 ? rimPen : nullPen);
+        writer.selectObject(brush);
+        writer.ellipse(QRect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
+        writer.deleteObject(brush);
+    }
+    // The arrow comes from the upper right; its shaft ends in the centre.
+    const int shaftPen = writer.createPen(QColor(60, 40, 20), 70);
+    writer.selectObject(shaftPen);
+    writer.moveTo(centre);
+    writer.lineTo(QPoint(3200, 250));
+    const int feather = writer.createSolidBrush(QColor(220, 30, 30));
+    writer.selectObject(nullPen);
+    writer.selectObject(feather);
+    writer.polygon(QPolygon({QPoint(3000, 450), QPoint(3380, 200), QPoint(3300, 620)}));
+    writer.polygon(QPolygon({QPoint(2800, 650), QPoint(3180, 400), QPoint(3100, 820)}));
+    for (int slot : {feather, shaftPen, rimPen, legPen, nullPen})
+        writer.deleteObject(slot);
+}
+
 } // namespace
 
 namespace assetgen {
@@ -404,12 +718,37 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), kTitleBox, kTwipsPerInch, titleArt));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), kBanner1Box, kTwipsPerInch, banner1));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
+    for (const Statement &statement : kBitmapStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] {
+                                           return statementPicture(size, markup, kStatementPanel);
+                                       }));
+    }
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
+                                         kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
+                                         }));
+    }
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
+            return expressionPicture(size, kOptionGround, markup, kOptionBand);
+        }));
+    }
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};

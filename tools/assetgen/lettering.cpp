@@ -1,7 +1,5 @@
 #include "tools/assetgen/lettering.h"
 
-#include <QFont>
-
 #include <algorithm>
 
 namespace assetgen {
@@ -14,7 +12,84 @@ QColor mix(QColor a, QColor b, qreal t)
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
 }
 
+// The part of path within rect. Simplifying drops the zero-width bridges that the
+// intersection leaves between separate letters, which a player would draw as hairlines.
+QPainterPath partWithin(const QPainterPath &path, const QRectF &rect)
+{
+    QPainterPath band;
+    band.addRect(rect);
+    return path.intersected(band).simplified();
+}
+
 } // namespace
+
+QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box)
+{
+    QFont sized = font;
+    sized.setPixelSize(1000);
+    QPainterPath path;
+    path.addText(0, 0, sized, text);
+    path.setFillRule(Qt::WindingFill);
+    const QRectF bounds = path.boundingRect();
+    if (bounds.isEmpty())
+        return path;
+    const qreal scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
+    QTransform transform;
+    transform.translate(box.center().x(), box.center().y());
+    transform.scale(scale, scale);
+    transform.translate(-bounds.center().x(), -bounds.center().y());
+    return transform.map(path).simplified();
+}
+
+QPainterPath letteringPath(const QString &text, const QRectF &box)
+{
+    QFont font(QStringLiteral("Amiri"));
+    font.setBold(true);
+    return letteringPath(text, font, box);
+}
+
+void fillShaded(WmfWriter &writer, const QPainterPath &path, QColor top, QColor bottom, int bands)
+{
+    const QRectF bounds = path.boundingRect();
+    const int pen = writer.createPen(Qt::black, 0, Qt::NoPen);
+    writer.selectObject(pen);
+    for (int i = 0; i < bands; ++i) {
+        const qreal t = bands > 1 ? qreal(i) / (bands - 1) : 0;
+        const qreal bandTop = bounds.top() + bounds.height() * i / bands;
+        // Each band reaches half a band into the next, which is drawn over it, so no seam shows.
+        const QPainterPath part = partWithin(path, QRectF(bounds.left() - 1, bandTop, bounds.width() + 2, bounds.height() / bands * 1.5));
+        if (part.isEmpty())
+            continue;
+        const int brush = writer.createSolidBrush(mix(top, bottom, t));
+        writer.selectObject(brush);
+        writer.addPath(part);
+        writer.deleteObject(brush);
+    }
+    writer.deleteObject(pen);
+}
+
+void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth, QColor outlineColour)
+{
+    const int pen = outlineWidth > 0 ? writer.createPen(outlineColour, outlineWidth)
+                                     : writer.createPen(Qt::black, 0, Qt::NoPen);
+    const int brush = writer.createSolidBrush(colour);
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
+
+void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColor colour)
+{
+    const int pen = writer.createPen(colour, width);
+    const int brush = writer.createHollowBrush();
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
 
 std::vector<QColor> bandedShade(QColor top, QColor middle, QColor bottom, int count)
 {
@@ -26,63 +101,31 @@ std::vector<QColor> bandedShade(QColor top, QColor middle, QColor bottom, int co
     return bands;
 }
 
-QPainterPath letteringPath(const QString &text, const QRectF &box)
-{
-    QFont font(QStringLiteral("Amiri"));
-    font.setBold(true);
-    font.setPixelSize(200);
-    QPainterPath path;
-    path.addText(QPointF(0, 0), font, text);
-    path.setFillRule(Qt::WindingFill);
-    const QRectF ink = path.boundingRect();
-    const qreal scale = std::min(box.width() / ink.width(), box.height() / ink.height());
-    QTransform fit;
-    fit.translate(box.center().x(), box.center().y());
-    fit.scale(scale, scale);
-    fit.translate(-ink.center().x(), -ink.center().y());
-    return fit.map(path).simplified();
-}
-
 void writeLettering(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style)
 {
-    const int noPen = writer.createPen(Qt::black, 0, Qt::NoPen);
-    writer.selectObject(noPen);
-    if (style.shadow.isValid()) {
-        const int brush = writer.createSolidBrush(style.shadow);
-        writer.selectObject(brush);
-        writer.addPath(glyphs.translated(style.shadowOffset));
-        writer.deleteObject(brush);
-    }
-    const QRectF ink = glyphs.boundingRect();
-    const auto count = qreal(style.bands.size());
-    // The middle colour under all the bands, so that no ground shows along their seams.
+    if (style.shadow.isValid())
+        fillSolid(writer, glyphs.translated(style.shadowOffset), style.shadow);
     if (!style.bands.empty()) {
-        const int base = writer.createSolidBrush(style.bands[style.bands.size() / 2]);
-        writer.selectObject(base);
-        writer.addPath(glyphs);
-        writer.deleteObject(base);
-    }
-    for (std::size_t i = 0; i < style.bands.size(); ++i) {
-        const qreal top = ink.top() + ink.height() * qreal(i) / count;
-        const qreal bottom = ink.top() + ink.height() * qreal(i + 1) / count;
-        QPainterPath band;
-        band.addRect(QRectF(ink.left() - 1, top, ink.width() + 2, bottom - top));
-        const int brush = writer.createSolidBrush(style.bands[i]);
-        writer.selectObject(brush);
-        writer.addPath(glyphs.intersected(band).simplified());
-        writer.deleteObject(brush);
-    }
-    if (style.outlineWidth > 0) {
-        const int pen = writer.createPen(style.outline, style.outlineWidth);
-        const int hollow = writer.createHollowBrush();
-        writer.selectObject(pen);
-        writer.selectObject(hollow);
-        writer.addPath(glyphs);
+        // The middle colour under all the bands, so that no ground shows along their seams.
+        fillSolid(writer, glyphs, style.bands[style.bands.size() / 2]);
+        const QRectF ink = glyphs.boundingRect();
+        const auto count = qreal(style.bands.size());
+        const int noPen = writer.createPen(Qt::black, 0, Qt::NoPen);
         writer.selectObject(noPen);
-        writer.deleteObject(pen);
-        writer.deleteObject(hollow);
+        for (std::size_t i = 0; i < style.bands.size(); ++i) {
+            const qreal top = ink.top() + ink.height() * qreal(i) / count;
+            const QPainterPath part = partWithin(glyphs, QRectF(ink.left() - 1, top, ink.width() + 2, ink.height() / count));
+            if (part.isEmpty())
+                continue;
+            const int brush = writer.createSolidBrush(style.bands[i]);
+            writer.selectObject(brush);
+            writer.addPath(part);
+            writer.deleteObject(brush);
+        }
+        writer.deleteObject(noPen);
     }
-    writer.deleteObject(noPen);
+    if (style.outlineWidth > 0)
+        strokeOutline(writer, glyphs, style.outlineWidth, style.outline);
 }
 
 } // namespace assetgen

@@ -27,4 +27,20 @@ void drawDoubleFrame(QPainter &painter, const QRect &rect)
     painter.restore();
 }
 
+int drawPanel(QPainter &painter, const QRect &rect, const PanelStyle &style)
+{
+    fillEdgeGradient(painter, rect, style.edge, style.middle);
+    if (style.frame == PanelStyle::Frame::Double) {
+        drawDoubleFrame(painter, rect);
+        return kDoubleFrameWidth;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
+    return 1;
+}
+
 } // namespace assetgen

@@ -39,22 +39,6 @@ Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw)
             }};
 }
 
-Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch, std::function<void(WmfWriter &)> draw)
-{
-    return {std::move(fileName), AssetFormat::Wmf, boundingBox, unitsPerInch, {},
-            [boundingBox, unitsPerInch, draw = std::move(draw)] {
-                constexpr int kAnisotropic = 8;
-                WmfWriter writer(QRect(QPoint(0, 0), boundingBox), unitsPerInch);
-                writer.setMapMode(kAnisotropic);
-                writer.setWindowOrg(QPoint(0, 0));
-                writer.setWindowExt(boundingBox);
-                draw(writer);
-                QString error;
-                const auto data = writer.finish(&error);
-                return written(data, error);
-            }};
-}
-
 Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function<QImage(const IconImage &)> draw)
 {
     QSize largest;
@@ -69,6 +53,21 @@ Recipe iconRecipe(QString fileName, std::vector<IconImage> images, std::function
                     drawn.append({draw(image), image.colors});
                 QString error;
                 const auto data = IcoWriter::write(drawn, &error);
+                return written(data, error);
+            }};
+}
+
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+                      std::function<void(WmfWriter &)> draw)
+{
+    return {std::move(fileName), AssetFormat::Wmf, boundingBox, unitsPerInch, {},
+            [boundingBox, unitsPerInch, draw = std::move(draw)] {
+                WmfWriter writer(QRect(QPoint(0, 0), boundingBox), unitsPerInch);
+                writer.setWindowOrg(QPoint(0, 0));
+                writer.setWindowExt(boundingBox);
+                draw(writer);
+                QString error;
+                const auto data = writer.finish(&error);
                 return written(data, error);
             }};
 }

@@ -15,10 +15,12 @@ namespace assetgen {
 
 enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
-// One image of an icon file: its size and its colours.
+// One image of an icon file: its size, its colours, and which of the icon's looks it shows (for
+// an icon whose images of one size and colours differ, such as a mark on white and on a disc).
 struct IconImage {
     QSize size;
     IcoWriter::Colors colors = IcoWriter::Colors::Sixteen;
+    int look = 0;
 };
 
 // One picture asset as a deliverable declares it: its file name, its format and its exact size
@@ -40,13 +42,15 @@ using Recipes = std::vector<Recipe>;
 Recipe bitmapRecipe(QString fileName, QSize size, std::function<QImage()> draw);
 // A JFIF JPEG of the picture that draw returns.
 Recipe jpegRecipe(QString fileName, QSize size, std::function<QImage()> draw);
-// A placeable metafile whose bounding box is (0, 0) to boundingBox at unitsPerInch; draw writes
-// its records in those logical units (the window is set to the bounding box).
-Recipe metafileRecipe(QString fileName, QSize boundingBox, int unitsPerInch, std::function<void(WmfWriter &)> draw);
 // An icon file of the given images in order, each drawn by draw at its size and colours (the
 // writer reduces it to the palette; alpha below 128 is transparent).
 Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
                   std::function<QImage(const IconImage &)> draw);
+
+// A placeable metafile whose bounding box is (0, 0) to boundingBox in its units, at unitsPerInch;
+// the window maps the same units, and draw writes the records.
+Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
+                      std::function<void(WmfWriter &)> draw);
 
 QString formatName(AssetFormat format);
 

@@ -542,15 +542,14 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     return fontSize;
 }
 
-QImage statementPicture(QSize size, const QString &markup)
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
-    fillEdgeGradient(painter, image.rect(), QColor(88, 166, 96), QColor(226, 246, 220));
-    drawDoubleFrame(painter, image.rect());
-    const int marginX = kDoubleFrameWidth + std::max(8, size.width() / 40);
-    const int marginY = kDoubleFrameWidth + std::max(3, size.height() / 24);
+    const int frame = drawPanel(painter, image.rect(), panel);
+    const int marginX = frame + std::max(8, size.width() / 40);
+    const int marginY = frame + std::max(3, size.height() / 24);
     const QRectF box = QRectF(image.rect()).adjusted(marginX, marginY, -marginX, -marginY);
     const qreal fontSize = typesetter.draw(painter, box);
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));
@@ -563,15 +562,16 @@ QImage statementPicture(QSize size, const QString &markup)
 
 namespace assetgen {
 
-QImage expressionPicture(QSize size, QColor ground, const QString &markup, int shownHeight)
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, qreal bandHeight)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     image.fill(ground);
     QPainter painter(&image);
     const qreal margin = std::max(3.0, size.height() * 0.08);
-    const qreal crop = std::max(0.0, (size.height() - shownHeight) / 2.0);
-    const QRectF box = QRectF(image.rect()).adjusted(margin, margin + crop, -margin, -margin - crop);
+    QRectF box = QRectF(image.rect()).adjusted(margin, margin, -margin, -margin);
+    if (bandHeight > 0 && bandHeight < box.height())
+        box.adjust(0, (box.height() - bandHeight) / 2, 0, -(box.height() - bandHeight) / 2);
     const qreal fontSize = typesetter.draw(painter, box, 1e9, Qt::AlignHCenter);
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the expression would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/panel.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -42,14 +44,14 @@ private:
     std::vector<std::unique_ptr<Line>> m_lines;
 };
 
-// A statement picture: the green panel with its double frame and the statement filling it.
-// Throws std::invalid_argument on malformed markup or when the statement would be set too
-// small to read.
-QImage statementPicture(QSize size, const QString &markup);
+// A statement picture: the panel (as a rule green with a double frame) and the statement
+// filling it. Throws std::invalid_argument on malformed markup or when the statement would be
+// set too small to read.
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {});
 
 // An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
-// centred on a ground of its own colour, as large as fits with a margin and within the middle
-// shownHeight pixels (the face of the button that shows the picture centred, cropping it).
-QImage expressionPicture(QSize size, QColor ground, const QString &markup, int shownHeight);
+// centred on a ground of its own colour, as large as fits with a margin; with a bandHeight,
+// within a band of that height across the middle (for a picture taller than its button).
+QImage expressionPicture(QSize size, QColor ground, const QString &markup, qreal bandHeight = 0);
 
 } // namespace assetgen
