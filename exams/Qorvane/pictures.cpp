@@ -644,15 +644,15 @@ const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128
 
 using IconDrawing = void (*)(QPainter &, bool twoColours);
 
-QImage iconImage(const IconImage &spec, IconDrawing draw)
+QImage iconImage(const IconImage &wanted, IconDrawing draw)
 {
-    QImage image(spec.size, QImage::Format_ARGB32);
+    QImage image(wanted.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
+    painter.scale(wanted.size.width() / 32.0, wanted.size.height() / 32.0);
     painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, spec.colors == IcoWriter::Colors::Two);
+    draw(painter, wanted.colors == IcoWriter::Colors::Two);
     return image;
 }
 
@@ -793,7 +793,7 @@ void drawAbcIcon(QPainter &p, bool two)
 
 Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
 {
-    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &spec) { return iconImage(spec, draw); });
+    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
 }
 
 QString questionFile(int question, const char *role)
