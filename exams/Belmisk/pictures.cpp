@@ -1,5 +1,6 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
@@ -7,17 +8,13 @@
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -425,97 +422,12 @@ QImage iconFolder(const IconImage &icon)
 
 constexpr int kTwipsPerInch = 1440;
 
-Recipe metafileRecipe(QString fileName, QSize box, std::function<void(WmfWriter &)> draw)
-{
-    return {std::move(fileName), AssetFormat::Wmf, box, kTwipsPerInch, {},
-            [box, draw = std::move(draw)] {
-                WmfWriter writer(QRect(QPoint(0, 0), box), kTwipsPerInch);
-                writer.setWindowOrg({0, 0});
-                writer.setWindowExt(box);
-                draw(writer);
-                QString error;
-                const std::optional<QByteArray> data = writer.finish(&error);
-                if (!data)
-                    throw std::runtime_error(error.toStdString());
-                return *data;
-            }};
-}
-
-// The outline of a line of text as shaped and ordered by Qt (Arabic joined, right to left), in
-// the font's pixels with the baseline at y 0.
-QPainterPath textOutline(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    QPainterPath path;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i] - QPointF(0, line.ascent())));
-    }
-    path.setFillRule(Qt::WindingFill);
-    return path;
-}
-
-// Maps a path so that it fills rect (keeping its proportions), centred in it.
-QTransform fitInto(const QRectF &from, const QRectF &rect)
-{
-    const qreal scale = std::min(rect.width() / from.width(), rect.height() / from.height());
-    QTransform transform;
-    transform.translate(rect.center().x(), rect.center().y());
-    transform.scale(scale, scale);
-    transform.translate(-from.center().x(), -from.center().y());
-    return transform;
-}
-
-void fillPath(WmfWriter &writer, const QPainterPath &path, QColor fill, QColor outline = {}, int width = 0)
-{
-    const int pen = outline.isValid() ? writer.createPen(outline, width) : writer.createPen(fill, 0, Qt::NoPen);
-    const int brush = writer.createSolidBrush(fill);
-    writer.selectObject(pen);
-    writer.selectObject(brush);
-    writer.addPath(path);
-    writer.deleteObject(brush);
-    writer.deleteObject(pen);
-}
-
-// Decorative lettering: a dark shadow, then the letters shaded in horizontal bands from their dark
-// tone at the edges to the light one across the middle, and a thin outline.
+// Decorative lettering: an offset shadow, the letters shaded from their dark tone at the edges to
+// the light one across the middle, and a thin outline.
 void shadedLettering(WmfWriter &writer, const QPainterPath &letters, QColor dark, QColor light, QColor shadow,
-                     QPointF shadowOffset, QColor outline)
+                     QPoint shadowOffset, QColor outline)
 {
-    fillPath(writer, letters.translated(shadowOffset), shadow);
-    fillPath(writer, letters, dark, outline, 8);
-    const QRectF bounds = letters.boundingRect();
-    const auto mix = [&](qreal t) {
-        return QColor::fromRgbF(dark.redF() + (light.redF() - dark.redF()) * t,
-                                dark.greenF() + (light.greenF() - dark.greenF()) * t,
-                                dark.blueF() + (light.blueF() - dark.blueF()) * t);
-    };
-    // Bands of the letters' height, lightest just below the middle, where the letters' bodies lie.
-    const struct {
-        qreal from, to, tone;
-    } bands[] = {{0.30, 0.45, 0.45}, {0.45, 0.55, 0.8}, {0.55, 0.68, 1.0}, {0.68, 0.78, 0.6}};
-    for (const auto &band : bands) {
-        QPainterPath strip;
-        strip.addRect(QRectF(bounds.left() - 10, bounds.top() + bounds.height() * band.from, bounds.width() + 20,
-                             bounds.height() * (band.to - band.from)));
-        fillPath(writer, letters.intersected(strip), mix(band.tone));
-    }
-}
-
-QPainterPath lettering(const QString &text, const QFont &font, const QRectF &rect)
-{
-    const QPainterPath outline = textOutline(text, font);
-    return fitInto(outline.boundingRect(), rect).map(outline);
+    writeLettering(writer, letters, {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset});
 }
 
 QFont bannerFont()
@@ -532,9 +444,9 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QStrin
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
-    shadedLettering(writer, lettering(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
+    shadedLettering(writer, letteringPath(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
                     QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5));
-    shadedLettering(writer, lettering(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
+    shadedLettering(writer, letteringPath(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
                     QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0));
 }
 
@@ -547,7 +459,7 @@ void drawTarget(WmfWriter &writer, QSize box)
     quarter.moveTo(corner);
     quarter.arcTo(QRectF(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius), 0, 90);
     quarter.closeSubpath();
-    fillPath(writer, quarter, QColor(0, 70, 170), QColor(0, 30, 100), 20);
+    fillSolid(writer, quarter, QColor(0, 70, 170), 20, QColor(0, 30, 100));
 
     const QPoint centre(box.width() * 40 / 100, box.height() * 62 / 100);
     const int ring = radius / 11;
@@ -603,7 +515,7 @@ void drawClipart(WmfWriter &writer, QSize)
     arm.lineTo(QPointF(2290, 880));
     arm.cubicTo(QPointF(2100, 1000), QPointF(1850, 1200), QPointF(1560, 1450));
     arm.closeSubpath();
-    fillPath(writer, arm, QColor(255, 210, 0), outline, 24);
+    fillSolid(writer, arm, QColor(255, 210, 0), 24, outline);
 
     // The card, held up in the upper right.
     const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 340, 940, 680);
@@ -627,10 +539,10 @@ void drawClipart(WmfWriter &writer, QSize)
     grin.moveTo(face + QPoint(-500, 120));
     grin.cubicTo(QPointF(face + QPoint(-350, 650)), QPointF(face + QPoint(350, 650)), QPointF(face + QPoint(500, 120)));
     grin.closeSubpath();
-    fillPath(writer, grin, QColor(150, 0, 0), outline, 24);
+    fillSolid(writer, grin, QColor(150, 0, 0), 24, outline);
     QPainterPath teeth;
     teeth.addRect(QRectF(face.x() - 520, face.y() + 100, 1040, 130));
-    fillPath(writer, grin.intersected(teeth), Qt::white, outline, 12);
+    fillSolid(writer, grin.intersected(teeth), Qt::white, 12, outline);
 
     // The graduation cap: the board seen at an angle, the skull cap under it and the tassel.
     writer.selectObject(black);
@@ -767,14 +679,14 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
     QFont arabic = bannerFont();
-    shadedLettering(writer, lettering(QStringLiteral("اختبار القدرات الرياضية"), arabic,
+    shadedLettering(writer, letteringPath(QStringLiteral("اختبار القدرات الرياضية"), arabic,
                                       QRectF(600, 250, box.width() - 1200, 1150)),
                     QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180));
     QFont latin(QStringLiteral("C059"));
     latin.setPixelSize(200);
     latin.setBold(true);
     latin.setItalic(true);
-    shadedLettering(writer, lettering(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
+    shadedLettering(writer, letteringPath(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
                     QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255));
 }
 
@@ -785,17 +697,17 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(metafileRecipe(QStringLiteral("title.wmf"), {10833, 8313},
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawTitleArt(w, {10833, 8313}); }));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
         drawBanner(w, {9033, 2750}, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600},
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawTarget(w, {3417, 3600}); }));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, kTwipsPerInch, [](WmfWriter &w) {
         drawBanner(w, {9204, 2945}, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("clipart.wmf"), {2775, 2175},
+    recipes.push_back(wmfRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("background-834x559.bmp"), {834, 559}, background));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, legend));
