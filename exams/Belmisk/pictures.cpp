@@ -192,6 +192,10 @@ QImage figure20()
 // Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
 // percent sign, a real minus sign; the opening words of a comparison underlined.
 
+// Green, dark at the upper and lower edges and pale in the middle, in a single black frame.
+const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
+                                 .frame = PanelStyle::Frame::Thin};
+
 struct Statement {
     int question;
     QSize size;
@@ -716,7 +720,7 @@ Recipes deliverableRecipes()
     for (const Statement &statement : kStatements) {
         const QString markup = QString::fromUtf8(statement.markup);
         recipes.push_back(bitmapRecipe(questionFile(statement.question, QStringLiteral("statement.bmp")), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
+                                       [size = statement.size, markup] { return statementPicture(size, markup, kStatementPanel); }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
