@@ -1,5 +1,6 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
@@ -53,99 +54,55 @@ QImage legend()
 
 // --- Figures: black line drawings on pale yellow, points named by Arabic letters -------------
 
-QFont figureFont(int pixelSize)
+// A closed arc of an ellipse with half-axes rx and ry about centre, from angle `from` to `to`
+// (degrees, anticlockwise, in the figure's units).
+QPainterPath ellipseArc(QPointF centre, qreal rx, qreal ry, qreal from, qreal to)
 {
-    QFont font(QStringLiteral("Amiri"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    QPainterPath path;
+    constexpr int kSteps = 180;
+    for (int i = 0; i <= kSteps; ++i) {
+        const qreal angle = qDegreesToRadians(from + (to - from) * i / kSteps);
+        const QPointF point = centre + QPointF(rx * std::cos(angle), ry * std::sin(angle));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
 }
 
-// A text centred on a point.
-void drawLabel(QPainter &painter, QPointF at, const QString &text)
+QPainterPath polygonPath(const QPolygonF &polygon)
 {
-    const QRectF box(at.x() - 40, at.y() - 20, 80, 40);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
-QPainter::RenderHints figureHints()
-{
-    return QPainter::Antialiasing | QPainter::TextAntialiasing;
-}
-
-void startFigure(QImage &image, QPainter &painter)
-{
-    image.fill(kFigureGround);
-    painter.begin(&image);
-    painter.setRenderHints(figureHints());
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-}
-
-void hatch(QPainter &painter, const QPainterPath &region)
-{
-    painter.save();
-    painter.setClipPath(region);
-    painter.setPen(QPen(Qt::black, 1));
-    const QRectF bounds = region.boundingRect();
-    for (qreal d = -bounds.height(); d < bounds.width(); d += 6)
-        painter.drawLine(QPointF(bounds.left() + d, bounds.bottom()),
-                         QPointF(bounds.left() + d + bounds.height(), bounds.top()));
-    painter.restore();
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
 }
 
 // A semicircle on the diameter س ص (10 cm) with its centre م; the triangle on the diameter
-// with its right angle on the arc has the side 8 cm; the two segments between the triangle and
-// the arc are hatched.
+// with its right angle on the arc has the side 8 cm from س; the two segments between the
+// triangle and the arc are hatched.
 QImage figure19()
 {
-    QImage image(261, 161, QImage::Format_RGB32);
-    QPainter painter;
-    startFigure(image, painter);
-
-    const qreal unit = 20.5; // pixels per cm
-    const QPointF centre(130.5, 124);
-    const qreal radius = 5 * unit;
-    const QPointF right = centre + QPointF(radius, 0);
-    const QPointF left = centre - QPointF(radius, 0);
-    // 8 cm from the right end of the diameter, 6 cm from the left one.
-    const QPointF apex = centre + QPointF(-1.4 * unit, -4.8 * unit);
-    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-
-    QPainterPath half;
-    half.moveTo(right);
-    half.arcTo(circle, 0, 180);
-    half.closeSubpath();
-    QPainterPath triangle;
-    triangle.moveTo(left);
-    triangle.lineTo(apex);
-    triangle.lineTo(right);
-    triangle.closeSubpath();
-    hatch(painter, half.subtracted(triangle));
-
-    painter.drawPath(half);
-    painter.drawPath(triangle);
-
-    // The right-angle mark at the apex.
-    const QPointF toLeft = (left - apex) / QLineF(apex, left).length();
-    const QPointF toRight = (right - apex) / QLineF(apex, right).length();
-    const qreal mark = 9;
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawPolyline(QPolygonF{apex + toLeft * mark, apex + (toLeft + toRight) * mark,
-                                   apex + toRight * mark});
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5, 2.5);
-    painter.setBrush(Qt::NoBrush);
-
-    painter.setFont(figureFont(17));
-    drawLabel(painter, right + QPointF(9, 6), QStringLiteral("س"));
-    drawLabel(painter, left + QPointF(-9, 6), QStringLiteral("ص"));
-    drawLabel(painter, centre + QPointF(0, 13), QStringLiteral("م"));
-    painter.setFont(figureFont(15));
-    drawLabel(painter, centre + QPointF(-50, 15), QStringLiteral("١٠ سم"));
-    const QPointF middle = (apex + right) / 2;
-    drawLabel(painter, middle + QPointF(-16, 14), QStringLiteral("٨ سم"));
-    return image;
+    Figure f({261, 161}, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
+    const QPointF s(5, 0);
+    const QPointF y(-5, 0);
+    const QPointF m(0, 0);
+    const QPointF apex(-1.4, 4.8); // 8 cm from س, 6 cm from ص
+    const QPainterPath half = ellipseArc(m, 5, 5, 0, 180);
+    const QPainterPath triangle = polygonPath({y, apex, s});
+    f.hatch(half.subtracted(triangle));
+    f.path(half);
+    f.path(triangle);
+    f.rightAngle(apex, y, s);
+    f.dot(m);
+    f.label(s, QStringLiteral("س"), -20, 14);
+    f.label(y, QStringLiteral("ص"), 200, 14);
+    f.label(m, QStringLiteral("م"), -90, 13);
+    f.text((y + m) / 2, QPointF(0, 15), QStringLiteral("١٠ سم"), 15);
+    f.text((apex + s) / 2, QPointF(-14, 15), QStringLiteral("٨ سم"), 15);
+    return f.image();
 }
 
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
@@ -153,39 +110,25 @@ QImage figure19()
 // across than down, so it is drawn narrower by the same ratio to show a true circle there.
 QImage figure20()
 {
-    QImage image(209, 183, QImage::Format_RGB32);
-    QPainter painter;
-    startFigure(image, painter);
-
     constexpr qreal kShownAcross = 4215.0 / 209.0;
     constexpr qreal kShownDown = 3015.0 / 183.0;
-    const qreal squeeze = kShownDown / kShownAcross;
-    const QPointF centre(82, 104);
-    const qreal radius = 70;
-    const QRectF circle(centre.x() - radius * squeeze, centre.y() - radius, 2 * radius * squeeze, 2 * radius);
-    const QPointF s = centre + QPointF(radius * squeeze, 0);
-    const QPointF y = centre + QPointF(radius * squeeze, -radius);
-    const QPointF z = centre + QPointF(0, -radius);
-
-    QPainterPath square;
-    square.addPolygon(QPolygonF{centre, s, y, z});
-    square.closeSubpath();
-    QPainterPath disc;
-    disc.addEllipse(circle);
-    hatch(painter, square.subtracted(disc));
-
-    painter.drawEllipse(circle);
-    painter.drawPath(square);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5 * squeeze, 2.5);
-    painter.setBrush(Qt::NoBrush);
-
-    painter.setFont(figureFont(17));
-    drawLabel(painter, centre + QPointF(-9, 11), QStringLiteral("م"));
-    drawLabel(painter, s + QPointF(10, 8), QStringLiteral("س"));
-    drawLabel(painter, y + QPointF(9, -8), QStringLiteral("ص"));
-    drawLabel(painter, z + QPointF(-12, -12), QStringLiteral("ع"));
-    return image;
+    constexpr qreal k = kShownDown / kShownAcross;
+    Figure f({209, 183}, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
+    const QPointF m(0, 0);
+    const QPointF s(k, 0);
+    const QPointF y(k, 1);
+    const QPointF z(0, 1);
+    const QPainterPath circle = ellipseArc(m, k, 1, 0, 360);
+    const QPainterPath square = polygonPath({m, s, y, z});
+    f.hatch(square.subtracted(circle));
+    f.path(circle);
+    f.path(square);
+    f.dot(m);
+    f.label(m, QStringLiteral("م"), -135, 13);
+    f.label(s, QStringLiteral("س"), -30, 14);
+    f.label(y, QStringLiteral("ص"), 40, 13);
+    f.label(z, QStringLiteral("ع"), 165, 16);
+    return f.image();
 }
 
 // --- Statements: the questions as an Arabic maths teacher writes them -------------------------
