@@ -250,6 +250,18 @@ struct IconCanvas {
     bool twoColours;
 };
 
+// A smaller image of an icon: the 32-pixel drawing scaled down smoothly, which keeps its shapes
+// where drawing the grid at half size would drop lines.
+std::function<QImage(const IconImage &)> scaledFrom32(QImage (*draw)(const IconImage &))
+{
+    return [draw](const IconImage &icon) {
+        if (icon.size == QSize(32, 32))
+            return draw(icon);
+        const QImage large = draw({{32, 32}, icon.colors});
+        return large.scaled(icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+}
+
 // A written page: white sheet, black outline, lines of writing, its top right corner turned down.
 void drawPage(IconCanvas &canvas, QRect page)
 {
@@ -674,7 +686,7 @@ Recipes deliverableRecipes()
     }
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, iconPages));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
     recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"),
                                  {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
                                  iconAbc));
@@ -683,8 +695,8 @@ Recipes deliverableRecipes()
                                   {{32, 32}, IcoWriter::Colors::Sixteen},
                                   {{32, 32}, IcoWriter::Colors::Two}},
                                  iconQuestion));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, iconPencil));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, iconFolder));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
     return recipes;
 }
 
