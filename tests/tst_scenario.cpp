@@ -168,6 +168,23 @@ private Q_SLOTS:
         QVERIFY(run.registry().blinkTimer(kResult)->isRunning());
     }
 
+    // A result screen whose Load writes into the first mark label shows whether Load ran
+    // before the first mark was written: the press's mark must win.
+    void loadRunsBeforeTheFirstMark()
+    {
+        static constexpr exam::PropertySet kLoadWritesMark[] = {
+            {.control = "Label74", .property = exam::Property::Caption, .text = "load"}};
+        exam::ExamContent content = deliverableContent(0);
+        content.result.onLoad = kLoadWritesMark;
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(content.questions[0].key))));
+        QCOMPARE(run.mark(1), QString("1"));
+        QVERIFY(run.click(2, "Command1"));
+        QVERIFY(run.click(4, "Option1"));
+        QCOMPARE(run.mark(1), QString("1"));
+    }
+
     void lastPressDecides_data() { addDeliverableRows(); }
     void lastPressDecides()
     {
@@ -441,7 +458,11 @@ private Q_SLOTS:
         platform::Screen *screen = run.registry().loadedScreen(2);
         QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
         QVERIFY(!run.registry().isLoaded(kResult));
-        QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+        const QStringList order = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
+        for (int i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(screen->focusWidget()->objectName(), order[i % order.size()]);
+        }
         for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
             QVERIFY(!run.control<platform::OptionButton>(2, name)->value());
         auto *option2 = run.control<platform::OptionButton>(2, "Option2");
