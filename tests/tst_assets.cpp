@@ -69,6 +69,49 @@ const Asset kAssets[] = {
     {"Belmisk", "q16-option1.jpg", Kind::Jpeg, 112, 45},
     {"Belmisk", "q18-option1.jpg", Kind::Jpeg, 102, 45},
     {"Belmisk", "q18-option4.jpg", Kind::Jpeg, 104, 46},
+    {"Vospreth", "background.bmp", Kind::Bmp, 835, 560},
+    {"Vospreth", "legend.bmp", Kind::Bmp, 467, 96},
+    {"Vospreth", "q01-statement.bmp", Kind::Bmp, 531, 113},
+    {"Vospreth", "q02-statement.bmp", Kind::Bmp, 446, 111},
+    {"Vospreth", "q03-statement.bmp", Kind::Bmp, 590, 112},
+    {"Vospreth", "q04-statement.bmp", Kind::Bmp, 545, 111},
+    {"Vospreth", "q05-statement.bmp", Kind::Bmp, 568, 109},
+    {"Vospreth", "q08-statement.bmp", Kind::Bmp, 568, 113},
+    {"Vospreth", "q09-statement.bmp", Kind::Bmp, 341, 115},
+    {"Vospreth", "q11-statement.bmp", Kind::Bmp, 509, 100},
+    {"Vospreth", "q12-statement.bmp", Kind::Bmp, 557, 124},
+    {"Vospreth", "q13-statement.bmp", Kind::Bmp, 557, 137},
+    {"Vospreth", "q14-statement.bmp", Kind::Bmp, 521, 134},
+    {"Vospreth", "q15-statement.bmp", Kind::Bmp, 578, 123},
+    {"Vospreth", "q16-statement.bmp", Kind::Bmp, 423, 124},
+    {"Vospreth", "q18-statement.bmp", Kind::Bmp, 496, 112},
+    {"Vospreth", "q21-statement.bmp", Kind::Bmp, 472, 101},
+    {"Vospreth", "q22-statement.bmp", Kind::Bmp, 472, 101},
+    {"Vospreth", "q23-statement.bmp", Kind::Bmp, 473, 113},
+    {"Vospreth", "q24-statement.bmp", Kind::Bmp, 579, 112},
+    {"Vospreth", "q25-statement.bmp", Kind::Bmp, 449, 115},
+    {"Vospreth", "q26-statement.bmp", Kind::Bmp, 450, 112},
+    {"Vospreth", "q27-statement.bmp", Kind::Bmp, 328, 113},
+    {"Vospreth", "q28-statement.bmp", Kind::Bmp, 327, 111},
+    {"Vospreth", "q29-statement.bmp", Kind::Bmp, 328, 112},
+    {"Vospreth", "q30-statement.bmp", Kind::Bmp, 327, 112},
+    {"Vospreth", "q16-figure.bmp", Kind::Bmp, 335, 169},
+    {"Vospreth", "q17-figure.bmp", Kind::Bmp, 328, 294},
+    {"Vospreth", "q19-figure.bmp", Kind::Bmp, 329, 221},
+    {"Vospreth", "q20-figure.bmp", Kind::Bmp, 350, 204},
+    {"Vospreth", "q09-option1.jpg", Kind::Jpeg, 119, 57},
+    {"Vospreth", "q09-option2.jpg", Kind::Jpeg, 87, 66},
+    {"Vospreth", "q09-option3.jpg", Kind::Jpeg, 105, 58},
+    {"Vospreth", "q09-option4.jpg", Kind::Jpeg, 122, 56},
+    {"Vospreth", "q12-option1.jpg", Kind::Jpeg, 189, 38},
+    {"Vospreth", "q12-option2.jpg", Kind::Jpeg, 197, 38},
+    {"Vospreth", "q12-option3.jpg", Kind::Jpeg, 191, 38},
+    {"Vospreth", "q12-option4.jpg", Kind::Jpeg, 187, 37},
+    {"Vospreth", "q13-option1.jpg", Kind::Jpeg, 182, 35},
+    {"Vospreth", "q13-option2.jpg", Kind::Jpeg, 182, 37},
+    {"Vospreth", "q13-option3.jpg", Kind::Jpeg, 170, 34},
+    {"Vospreth", "q13-option4.jpg", Kind::Jpeg, 155, 37},
+    {"Vospreth", "q14-option2.jpg", Kind::Jpeg, 92, 37},
 };
 
 QByteArray resource(const char *deliverable, const char *fileName)
@@ -132,6 +175,7 @@ void TestAssets::backgroundColour_data()
     QTest::addRow("Qorvane/837x560") << ":/Qorvane/background-837x560.bmp" << QColor(228, 215, 183);
     QTest::addRow("Qorvane/838x561") << ":/Qorvane/background-838x561.bmp" << QColor(228, 215, 183);
     QTest::addRow("Belmisk/834x559") << ":/Belmisk/background-834x559.bmp" << QColor(240, 232, 208);
+    QTest::addRow("Vospreth/835x560") << ":/Vospreth/background.bmp" << QColor(234, 234, 214);
 }
 
 void TestAssets::backgroundColour()
