@@ -1,128 +1,166 @@
+#include "exam/platform/picture.h"
+#include "exams/Qorvane/content.h"
+#include "exams/Vospreth/content.h"
+#include "tools/assetgen/statementtypesetter.h"
+
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QtEndian>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+using platform::Picture;
 
 namespace {
 
-enum class Kind { Bmp, Jpeg, Ico, Wmf };
-
-struct Asset {
-    const char *deliverable;
-    const char *fileName;
-    Kind kind;
-    int width;
-    int height;
+struct IconImage {
+    int side;
+    int bits;
 };
 
-// Every picture asset of a deliverable with its format and exact size in pixels (metafiles: their
-// bounding box at 1440 units per inch).
-const Asset kAssets[] = {
-    {"Qorvane", "background-837x559.bmp", Kind::Bmp, 837, 559},
-    {"Qorvane", "background-837x560.bmp", Kind::Bmp, 837, 560},
-    {"Qorvane", "background-838x561.bmp", Kind::Bmp, 838, 561},
-    {"Qorvane", "legend.bmp", Kind::Bmp, 614, 124},
-    {"Belmisk", "background-834x559.bmp", Kind::Bmp, 834, 559},
-    {"Belmisk", "legend.bmp", Kind::Bmp, 463, 96},
-    {"Belmisk", "q01-statement.bmp", Kind::Bmp, 570, 99},
-    {"Belmisk", "q02-statement.bmp", Kind::Bmp, 568, 126},
-    {"Belmisk", "q03-statement.bmp", Kind::Bmp, 568, 111},
-    {"Belmisk", "q04-statement.bmp", Kind::Bmp, 378, 114},
-    {"Belmisk", "q05-statement.bmp", Kind::Bmp, 545, 137},
-    {"Belmisk", "q06-statement.bmp", Kind::Bmp, 569, 161},
-    {"Belmisk", "q07-statement.bmp", Kind::Bmp, 568, 89},
-    {"Belmisk", "q08-statement.bmp", Kind::Bmp, 570, 147},
-    {"Belmisk", "q09-statement.bmp", Kind::Bmp, 569, 161},
-    {"Belmisk", "q10-statement.bmp", Kind::Bmp, 570, 124},
-    {"Belmisk", "q11-statement.bmp", Kind::Bmp, 568, 90},
-    {"Belmisk", "q12-statement.bmp", Kind::Bmp, 568, 101},
-    {"Belmisk", "q13-statement.bmp", Kind::Bmp, 593, 103},
-    {"Belmisk", "q14-statement.bmp", Kind::Bmp, 591, 113},
-    {"Belmisk", "q15-statement.bmp", Kind::Bmp, 593, 98},
-    {"Belmisk", "q16-statement.bmp", Kind::Bmp, 591, 89},
-    {"Belmisk", "q17-statement.bmp", Kind::Bmp, 592, 100},
-    {"Belmisk", "q18-statement.bmp", Kind::Bmp, 616, 88},
-    {"Belmisk", "q19-statement.bmp", Kind::Bmp, 317, 114},
-    {"Belmisk", "q20-statement.bmp", Kind::Bmp, 375, 123},
-    {"Belmisk", "q21-statement.bmp", Kind::Bmp, 581, 123},
-    {"Belmisk", "q22-statement.bmp", Kind::Bmp, 579, 122},
-    {"Belmisk", "q23-statement.bmp", Kind::Bmp, 580, 124},
-    {"Belmisk", "q24-statement.bmp", Kind::Bmp, 533, 121},
-    {"Belmisk", "q25-statement.bmp", Kind::Bmp, 533, 109},
-    {"Belmisk", "q26-statement.bmp", Kind::Bmp, 531, 99},
-    {"Belmisk", "q27-statement.bmp", Kind::Bmp, 533, 113},
-    {"Belmisk", "q28-statement.bmp", Kind::Bmp, 530, 114},
-    {"Belmisk", "q29-statement.bmp", Kind::Bmp, 529, 115},
-    {"Belmisk", "q30-statement.bmp", Kind::Bmp, 532, 124},
-    {"Belmisk", "q19-figure.bmp", Kind::Bmp, 261, 161},
-    {"Belmisk", "q20-figure.bmp", Kind::Bmp, 209, 183},
-    {"Belmisk", "q04-option1.jpg", Kind::Jpeg, 95, 40},
-    {"Belmisk", "q04-option2.jpg", Kind::Jpeg, 87, 40},
-    {"Belmisk", "q04-option3.jpg", Kind::Jpeg, 93, 40},
-    {"Belmisk", "q06-option1.jpg", Kind::Jpeg, 184, 65},
-    {"Belmisk", "q06-option2.jpg", Kind::Jpeg, 180, 69},
-    {"Belmisk", "q06-option3.jpg", Kind::Jpeg, 197, 70},
-    {"Belmisk", "q06-option4.jpg", Kind::Jpeg, 200, 72},
-    {"Belmisk", "q08-option1.jpg", Kind::Jpeg, 200, 49},
-    {"Belmisk", "q08-option2.jpg", Kind::Jpeg, 211, 50},
-    {"Belmisk", "q08-option3.jpg", Kind::Jpeg, 205, 50},
-    {"Belmisk", "q08-option4.jpg", Kind::Jpeg, 211, 55},
-    {"Belmisk", "q16-option1.jpg", Kind::Jpeg, 112, 45},
-    {"Belmisk", "q18-option1.jpg", Kind::Jpeg, 102, 45},
-    {"Belmisk", "q18-option4.jpg", Kind::Jpeg, 104, 46},
-    {"Vospreth", "background.bmp", Kind::Bmp, 835, 560},
-    {"Vospreth", "legend.bmp", Kind::Bmp, 467, 96},
-    {"Vospreth", "q01-statement.bmp", Kind::Bmp, 531, 113},
-    {"Vospreth", "q02-statement.bmp", Kind::Bmp, 446, 111},
-    {"Vospreth", "q03-statement.bmp", Kind::Bmp, 590, 112},
-    {"Vospreth", "q04-statement.bmp", Kind::Bmp, 545, 111},
-    {"Vospreth", "q05-statement.bmp", Kind::Bmp, 568, 109},
-    {"Vospreth", "q08-statement.bmp", Kind::Bmp, 568, 113},
-    {"Vospreth", "q09-statement.bmp", Kind::Bmp, 341, 115},
-    {"Vospreth", "q11-statement.bmp", Kind::Bmp, 509, 100},
-    {"Vospreth", "q12-statement.bmp", Kind::Bmp, 557, 124},
-    {"Vospreth", "q13-statement.bmp", Kind::Bmp, 557, 137},
-    {"Vospreth", "q14-statement.bmp", Kind::Bmp, 521, 134},
-    {"Vospreth", "q15-statement.bmp", Kind::Bmp, 578, 123},
-    {"Vospreth", "q16-statement.bmp", Kind::Bmp, 423, 124},
-    {"Vospreth", "q18-statement.bmp", Kind::Bmp, 496, 112},
-    {"Vospreth", "q21-statement.bmp", Kind::Bmp, 472, 101},
-    {"Vospreth", "q22-statement.bmp", Kind::Bmp, 472, 101},
-    {"Vospreth", "q23-statement.bmp", Kind::Bmp, 473, 113},
-    {"Vospreth", "q24-statement.bmp", Kind::Bmp, 579, 112},
-    {"Vospreth", "q25-statement.bmp", Kind::Bmp, 449, 115},
-    {"Vospreth", "q26-statement.bmp", Kind::Bmp, 450, 112},
-    {"Vospreth", "q27-statement.bmp", Kind::Bmp, 328, 113},
-    {"Vospreth", "q28-statement.bmp", Kind::Bmp, 327, 111},
-    {"Vospreth", "q29-statement.bmp", Kind::Bmp, 328, 112},
-    {"Vospreth", "q30-statement.bmp", Kind::Bmp, 327, 112},
-    {"Vospreth", "q16-figure.bmp", Kind::Bmp, 335, 169},
-    {"Vospreth", "q17-figure.bmp", Kind::Bmp, 328, 294},
-    {"Vospreth", "q19-figure.bmp", Kind::Bmp, 329, 221},
-    {"Vospreth", "q20-figure.bmp", Kind::Bmp, 350, 204},
-    {"Vospreth", "q09-option1.jpg", Kind::Jpeg, 119, 57},
-    {"Vospreth", "q09-option2.jpg", Kind::Jpeg, 87, 66},
-    {"Vospreth", "q09-option3.jpg", Kind::Jpeg, 105, 58},
-    {"Vospreth", "q09-option4.jpg", Kind::Jpeg, 122, 56},
-    {"Vospreth", "q12-option1.jpg", Kind::Jpeg, 189, 38},
-    {"Vospreth", "q12-option2.jpg", Kind::Jpeg, 197, 38},
-    {"Vospreth", "q12-option3.jpg", Kind::Jpeg, 191, 38},
-    {"Vospreth", "q12-option4.jpg", Kind::Jpeg, 187, 37},
-    {"Vospreth", "q13-option1.jpg", Kind::Jpeg, 182, 35},
-    {"Vospreth", "q13-option2.jpg", Kind::Jpeg, 182, 37},
-    {"Vospreth", "q13-option3.jpg", Kind::Jpeg, 170, 34},
-    {"Vospreth", "q13-option4.jpg", Kind::Jpeg, 155, 37},
-    {"Vospreth", "q14-option2.jpg", Kind::Jpeg, 92, 37},
+struct IconSet {
+    const char *file;
+    std::vector<IconImage> images;
 };
 
-QByteArray resource(const char *deliverable, const char *fileName)
+// A deliverable whose generated assets are checked: its content names every asset with its
+// size; the icon table and the texture's average colour come from its design.
+struct Deliverable {
+    const char *name;
+    const exam::ExamContent &(*content)();
+    QColor textureMean;
+    std::vector<IconSet> icons;
+};
+
+const IconSet twoSizes(const char *file)
 {
-    QFile file(QStringLiteral(":/%1/%2").arg(QLatin1String(deliverable), QLatin1String(fileName)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return {file, {{32, 4}, {16, 4}}};
 }
 
-quint16 le16(const QByteArray &data, int at)
+const std::vector<Deliverable> &deliverables()
 {
-    return quint16(uchar(data[at]) | uchar(data[at + 1]) << 8);
+    static const std::vector<Deliverable> all = {
+        {"Qorvane", &exams::qorvane, QColor(228, 215, 183),
+         {twoSizes("icon-page.ico"), twoSizes("icon-cardindex.ico"), twoSizes("icon-pen.ico"),
+          twoSizes("icon-writing.ico"), twoSizes("icon-folder.ico"),
+          {"icon-exclamation.ico", {{32, 4}, {32, 4}, {32, 1}}},
+          {"icon-abc.ico", {{32, 1}, {32, 4}}}}},
+        // Stripes of F0F0E2 and E4E4CA in equal parts.
+        {"Vospreth", &exams::vospreth, QColor(234, 234, 214),
+         {twoSizes("icon-tick.ico"), twoSizes("icon-tray.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
+          {"icon-exclamation.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
+    };
+    return all;
+}
+
+const Deliverable &deliverable(const QString &name)
+{
+    for (const Deliverable &d : deliverables()) {
+        if (name == QLatin1String(d.name))
+            return d;
+    }
+    throw std::invalid_argument("no such deliverable");
+}
+
+QByteArray resource(const QString &deliverable, const QString &file)
+{
+    QFile in(QStringLiteral(":/%1/%2").arg(deliverable, file));
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
+
+quint16 le16(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+quint32 le32(const QByteArray &data, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
+
+// The placeable header's checksum: the XOR of its first ten 16-bit words.
+bool placeableChecksumValid(const QByteArray &data)
+{
+    quint16 sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum ^= le16(data, 2 * i);
+    return sum == le16(data, 20);
+}
+
+// Ink of a rendered statement: dark pixels, grouped into 8-connected components.
+struct Ink {
+    std::vector<QRect> components;
+    QRect all;
+};
+
+Ink findInk(const QImage &image)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<int> label(std::size_t(w) * std::size_t(h), -1);
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+    Ink ink;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (!dark(x, y) || label[std::size_t(y) * w + x] >= 0)
+                continue;
+            const int id = int(ink.components.size());
+            QRect box(x, y, 1, 1);
+            std::vector<QPoint> stack{{x, y}};
+            label[std::size_t(y) * w + x] = id;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                box = box.united(QRect(p, QSize(1, 1)));
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !dark(nx, ny))
+                            continue;
+                        int &l = label[std::size_t(ny) * w + nx];
+                        if (l < 0) {
+                            l = id;
+                            stack.push_back({nx, ny});
+                        }
+                    }
+                }
+            }
+            ink.components.push_back(box);
+            ink.all = ink.all.united(box);
+        }
+    }
+    return ink;
+}
+
+QImage typeset(const QString &markup)
+{
+    QImage image(420, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    assetgen::StatementTypesetter(markup).draw(painter, QRectF(10, 10, 400, 280), 90);
+    return image;
+}
+
+// The component that is widest for its height: a fraction bar.
+QRect widestFlat(const Ink &ink)
+{
+    return *std::max_element(ink.components.begin(), ink.components.end(), [](const QRect &a, const QRect &b) {
+        return qreal(a.width()) / a.height() < qreal(b.width()) / b.height();
+    });
+}
+
+std::vector<QRect> except(const Ink &ink, const QRect &skip)
+{
+    std::vector<QRect> rest;
+    for (const QRect &c : ink.components) {
+        if (c != skip)
+            rest.push_back(c);
+    }
+    return rest;
 }
 
 } // namespace
@@ -134,55 +172,121 @@ class TestAssets : public QObject
 private Q_SLOTS:
     void formatAndSize_data();
     void formatAndSize();
+    void iconImages_data();
+    void iconImages();
     void backgroundColour_data();
     void backgroundColour();
+    void fractionBarSeparatesItsParts_data();
+    void fractionBarSeparatesItsParts();
+    void exponentStandsRaisedAfterItsBase();
+    void radicalCoversItsRadicand_data();
+    void radicalCoversItsRadicand();
+    void rowRunsRightToLeft();
+    void malformedMarkupIsRejected_data();
+    void malformedMarkupIsRejected();
 };
 
 void TestAssets::formatAndSize_data()
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < int(std::size(kAssets)); ++i)
-        QTest::addRow("%s/%s", kAssets[i].deliverable, kAssets[i].fileName) << i;
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    for (const Deliverable &d : deliverables()) {
+        for (const exam::AssetDesign &asset : d.content().assets)
+            QTest::addRow("%s/%s", d.name, asset.file)
+                << QString::fromLatin1(d.name) << QString::fromLatin1(asset.file) << QSize(asset.size.width, asset.size.height);
+    }
 }
 
 void TestAssets::formatAndSize()
 {
-    QFETCH(int, index);
-    const Asset &asset = kAssets[index];
-    const QByteArray data = resource(asset.deliverable, asset.fileName);
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    const QByteArray data = resource(deliverable, file);
     QVERIFY2(!data.isEmpty(), "the asset is not embedded");
-    switch (asset.kind) {
-    case Kind::Bmp:
-        QVERIFY(data.startsWith("BM"));
+
+    Picture::Format format = Picture::Format::Bmp;
+    if (file.endsWith(QLatin1String(".bmp"))) {
+        QVERIFY(data.size() > 54 && data.startsWith("BM"));
         QCOMPARE(le16(data, 28), quint16(24));
-        break;
-    case Kind::Jpeg:
+    } else if (file.endsWith(QLatin1String(".jpg"))) {
+        format = Picture::Format::Jpeg;
         QVERIFY(data.startsWith("\xFF\xD8\xFF\xE0"));
         QCOMPARE(data.mid(6, 5), QByteArray("JFIF", 5));
-        break;
-    case Kind::Ico:
-    case Kind::Wmf:
-        QFAIL("no check yet");
+    } else if (file.endsWith(QLatin1String(".ico"))) {
+        format = Picture::Format::Ico;
+        QVERIFY(data.startsWith(QByteArray("\0\0\1\0", 4)));
+    } else if (file.endsWith(QLatin1String(".wmf"))) {
+        format = Picture::Format::Wmf;
+        QVERIFY(data.size() > 22 + 18);
+        QCOMPARE(le32(data, 0), 0x9AC6CDD7u);
+        QVERIFY2(placeableChecksumValid(data), "placeable header checksum");
+        QCOMPARE(le16(data, 14), quint16(1440));
+        const QSize box(qint16(le16(data, 10)) - qint16(le16(data, 6)), qint16(le16(data, 12)) - qint16(le16(data, 8)));
+        QCOMPARE(box, size);
+    } else {
+        QFAIL("unknown file ending");
     }
-    QCOMPARE(QImage::fromData(data).size(), QSize(asset.width, asset.height));
+
+    QString error;
+    const auto picture = Picture::fromData(data, &error);
+    QVERIFY2(picture, qPrintable(error));
+    QCOMPARE(picture->format(), format);
+    QCOMPARE(picture->storedSize(), size);
+}
+
+void TestAssets::iconImages_data()
+{
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("file");
+    for (const Deliverable &d : deliverables()) {
+        for (const IconSet &set : d.icons)
+            QTest::addRow("%s/%s", d.name, set.file) << QString::fromLatin1(d.name) << QString::fromLatin1(set.file);
+    }
+}
+
+void TestAssets::iconImages()
+{
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    const Deliverable &d = ::deliverable(deliverable);
+    const auto set = std::find_if(d.icons.begin(), d.icons.end(), [&](const IconSet &s) { return file == QLatin1String(s.file); });
+    const QByteArray data = resource(deliverable, file);
+    QVERIFY(data.size() >= 6);
+    QCOMPARE(int(le16(data, 4)), int(set->images.size()));
+    for (std::size_t i = 0; i < set->images.size(); ++i) {
+        const qsizetype entry = 6 + 16 * qsizetype(i);
+        QVERIFY(data.size() >= entry + 16);
+        QCOMPARE(int(uchar(data[entry])), set->images[i].side);
+        QCOMPARE(int(uchar(data[entry + 1])), set->images[i].side);
+        const quint32 offset = le32(data, entry + 12);
+        QVERIFY(qsizetype(offset) + 40 <= data.size());
+        QCOMPARE(int(le16(data, offset + 14)), set->images[i].bits);
+    }
+    QString error;
+    QVERIFY2(Picture::fromData(data, &error), qPrintable(error));
 }
 
 void TestAssets::backgroundColour_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QColor>("mean");
-    QTest::addRow("Qorvane/837x559") << ":/Qorvane/background-837x559.bmp" << QColor(228, 215, 183);
-    QTest::addRow("Qorvane/837x560") << ":/Qorvane/background-837x560.bmp" << QColor(228, 215, 183);
-    QTest::addRow("Qorvane/838x561") << ":/Qorvane/background-838x561.bmp" << QColor(228, 215, 183);
-    QTest::addRow("Belmisk/834x559") << ":/Belmisk/background-834x559.bmp" << QColor(240, 232, 208);
-    QTest::addRow("Vospreth/835x560") << ":/Vospreth/background.bmp" << QColor(234, 234, 214);
+    for (const Deliverable &d : deliverables()) {
+        for (const exam::AssetDesign &asset : d.content().assets) {
+            if (QLatin1String(asset.file).startsWith(QLatin1String("background")))
+                QTest::addRow("%s/%s", d.name, asset.file) << QString::fromLatin1(d.name) << QString::fromLatin1(asset.file) << d.textureMean;
+        }
+    }
 }
 
 void TestAssets::backgroundColour()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
     QFETCH(QColor, mean);
-    const QImage image(path);
+    const QImage image = QImage::fromData(resource(deliverable, file));
     QVERIFY(!image.isNull());
     double sum[3] = {};
     for (int y = 0; y < image.height(); ++y) {
@@ -194,10 +298,103 @@ void TestAssets::backgroundColour()
         }
     }
     const double n = double(image.width()) * image.height();
-    const QColor average(int(sum[0] / n + 0.5), int(sum[1] / n + 0.5), int(sum[2] / n + 0.5));
-    QVERIFY2(std::abs(average.red() - mean.red()) <= 6 && std::abs(average.green() - mean.green()) <= 6
-                 && std::abs(average.blue() - mean.blue()) <= 6,
-             qPrintable(average.name()));
+    const int wanted[3] = {mean.red(), mean.green(), mean.blue()};
+    for (int c = 0; c < 3; ++c)
+        QVERIFY2(std::abs(sum[c] / n - wanted[c]) <= 6, qPrintable(QStringLiteral("channel %1 averages %2").arg(c).arg(sum[c] / n)));
+}
+
+void TestAssets::fractionBarSeparatesItsParts_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addRow("digits") << "{frac|3|4}";
+    QTest::addRow("wide numerator") << "{frac|0,25 + 0,15|0,50}";
+    QTest::addRow("letters") << "{frac|س|ص}";
+    QTest::addRow("exponent in the numerator") << "{frac|س^{2} + 1|7}";
+}
+
+void TestAssets::fractionBarSeparatesItsParts()
+{
+    QFETCH(QString, markup);
+    const Ink ink = findInk(typeset(markup));
+    QVERIFY(ink.components.size() >= 3);
+    const QRect bar = widestFlat(ink);
+    bool above = false, below = false;
+    for (const QRect &c : except(ink, bar)) {
+        // Every other mark lies wholly above or below the bar, clear of it, and within its length.
+        QVERIFY2(c.bottom() < bar.top() - 1 || c.top() > bar.bottom() + 1, "ink touches the bar");
+        QVERIFY(c.left() >= bar.left() && c.right() <= bar.right());
+        above |= c.bottom() < bar.top();
+        below |= c.top() > bar.bottom();
+    }
+    QVERIFY(above && below);
+}
+
+void TestAssets::exponentStandsRaisedAfterItsBase()
+{
+    const Ink ink = findInk(typeset(QStringLiteral("5^{2}")));
+    QCOMPARE(ink.components.size(), std::size_t(2));
+    const QRect base = ink.components[0].height() > ink.components[1].height() ? ink.components[0] : ink.components[1];
+    const QRect exponent = base == ink.components[0] ? ink.components[1] : ink.components[0];
+    QVERIFY(exponent.height() < base.height() * 0.8);
+    // Raised: the exponent ends above the middle of its base; after it in a right-to-left row.
+    QVERIFY(exponent.bottom() < base.center().y());
+    QVERIFY(exponent.right() < base.left());
+}
+
+void TestAssets::radicalCoversItsRadicand_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<int>("radicandMarks");
+    QTest::addRow("square root") << "{sqrt|58}" << 2;
+    QTest::addRow("long radicand") << "{sqrt|12345}" << 5;
+    QTest::addRow("cube root") << "{root|3|8}" << 1;
+}
+
+void TestAssets::radicalCoversItsRadicand()
+{
+    QFETCH(QString, markup);
+    QFETCH(int, radicandMarks);
+    const Ink ink = findInk(typeset(markup));
+    // The radical sign is the largest mark; the radicand's marks lie under its bar, clear of it.
+    const QRect sign = *std::max_element(ink.components.begin(), ink.components.end(),
+                                         [](const QRect &a, const QRect &b) { return a.width() * a.height() < b.width() * b.height(); });
+    // An index sits in the upper half, over the hook, and is no part of the radicand.
+    int covered = 0;
+    for (const QRect &c : except(ink, sign)) {
+        if (c.left() > sign.left() && c.right() < sign.right() && c.top() > sign.top() + 1
+            && c.bottom() <= sign.bottom() && c.bottom() > sign.center().y())
+            ++covered;
+    }
+    QCOMPARE(covered, radicandMarks);
+}
+
+void TestAssets::rowRunsRightToLeft()
+{
+    // The number written first stands at the right of the fraction that follows it.
+    const Ink ink = findInk(typeset(QStringLiteral("1 {frac|2|3}")));
+    const QRect bar = widestFlat(ink);
+    const std::vector<QRect> rest = except(ink, bar);
+    const auto one = std::find_if(rest.begin(), rest.end(), [&](const QRect &c) { return c.left() > bar.right(); });
+    QVERIFY(one != rest.end());
+    QCOMPARE(std::count_if(rest.begin(), rest.end(), [&](const QRect &c) { return c.right() < bar.left(); }), 0);
+}
+
+void TestAssets::malformedMarkupIsRejected_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addRow("fraction without denominator") << "{frac|1}";
+    QTest::addRow("unclosed brace") << "{frac|1|2";
+    QTest::addRow("exponent without braces") << "5^2";
+    QTest::addRow("unclosed underline") << "_إذا كان";
+    QTest::addRow("stray brace") << "1}";
+    QTest::addRow("unknown command") << "{cbrt|8}";
+    QTest::addRow("empty line") << "1\n\n2";
+}
+
+void TestAssets::malformedMarkupIsRejected()
+{
+    QFETCH(QString, markup);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, assetgen::StatementTypesetter{markup});
 }
 
 QTEST_MAIN(TestAssets)

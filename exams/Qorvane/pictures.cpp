@@ -7,14 +7,321 @@
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
 
 using namespace assetgen;
+
+// The title art's scene: an office of telephone agents wearing headsets at their screens, seen
+// down the room from behind the front row, daylight from windows on the left.
+class OfficeScene
+{
+public:
+    static constexpr QSize kSize{1254, 1024};
+
+    QImage draw()
+    {
+        QImage image(kSize, QImage::Format_RGB32);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        room(p);
+        // Far things first: the rows of desks and the plants standing between them.
+        const qreal rows[] = {11.0, 8.4, 6.0, 3.7};
+        struct Plant {
+            qreal x, z, height;
+        };
+        const Plant plants[] = {{5.7, 12.3, 1.1}, {-5.5, 10.2, 1.0}, {5.6, 7.3, 1.0}, {-4.9, 4.9, 1.1}};
+        const Plant *next = std::begin(plants);
+        for (qreal z : rows) {
+            for (; next != std::end(plants) && next->z > z; ++next)
+                plant(p, next->x, next->z, next->height);
+            row(p, z);
+        }
+        daylight(p);
+        p.end();
+        return photographic(image);
+    }
+
+private:
+    static constexpr qreal kFocal = 820;
+    static constexpr qreal kEye = 1.75;
+    static constexpr QPointF kVanishing{700, 410};
+
+    static QPointF at(qreal x, qreal y, qreal z)
+    {
+        return {kVanishing.x() + x * kFocal / z, kVanishing.y() + (kEye - y) * kFocal / z};
+    }
+
+    static void quad(QPainter &p, const QBrush &brush, QPointF a, QPointF b, QPointF c, QPointF d)
+    {
+        const QPointF points[] = {a, b, c, d};
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawPolygon(points, 4);
+    }
+
+    // Wall, floor, ceiling with its light panels, and the windows of the left wall.
+    void room(QPainter &p)
+    {
+        constexpr qreal kBack = 14, kNear = 1.2, kLeft = -6, kRight = 6.5, kCeiling = 3.1;
+        QLinearGradient wall(at(0, kCeiling, kBack), at(0, 0, kBack));
+        wall.setColorAt(0, QColor(214, 208, 196));
+        wall.setColorAt(1, QColor(188, 182, 170));
+        quad(p, wall, at(kLeft, kCeiling, kBack), at(kRight, kCeiling, kBack), at(kRight, 0, kBack), at(kLeft, 0, kBack));
+
+        QLinearGradient floor(at(0, 0, kBack), QPointF(0, kSize.height()));
+        floor.setColorAt(0, QColor(92, 100, 112));
+        floor.setColorAt(1, QColor(52, 58, 70));
+        quad(p, floor, at(kLeft, 0, kBack), at(kRight, 0, kBack), at(kRight, 0, kNear), at(kLeft, 0, kNear));
+
+        QLinearGradient ceiling(QPointF(0, 0), at(0, kCeiling, kBack));
+        ceiling.setColorAt(0, QColor(206, 206, 202));
+        ceiling.setColorAt(1, QColor(228, 226, 220));
+        quad(p, ceiling, at(kLeft, kCeiling, kNear), at(kRight, kCeiling, kNear), at(kRight, kCeiling, kBack), at(kLeft, kCeiling, kBack));
+        for (qreal z = 2.5; z < kBack; z += 2.2) {
+            for (qreal x : {-3.5, 0.0, 3.5}) {
+                quad(p, QColor(250, 250, 244), at(x - 0.6, kCeiling, z), at(x + 0.6, kCeiling, z), at(x + 0.6, kCeiling, z + 0.6),
+                     at(x - 0.6, kCeiling, z + 0.6));
+            }
+        }
+
+        QLinearGradient rightWall(at(kRight, 0, kNear), at(kRight, 0, kBack));
+        rightWall.setColorAt(0, QColor(170, 164, 150));
+        rightWall.setColorAt(1, QColor(200, 194, 182));
+        quad(p, rightWall, at(kRight, kCeiling, kNear), at(kRight, kCeiling, kBack), at(kRight, 0, kBack), at(kRight, 0, kNear));
+
+        QLinearGradient leftWall(at(kLeft, 0, kNear), at(kLeft, 0, kBack));
+        leftWall.setColorAt(0, QColor(176, 170, 158));
+        leftWall.setColorAt(1, QColor(206, 200, 188));
+        quad(p, leftWall, at(kLeft, kCeiling, kNear), at(kLeft, kCeiling, kBack), at(kLeft, 0, kBack), at(kLeft, 0, kNear));
+        // Tall windows with a bright sky, parted by mullions.
+        for (qreal z = 2.0; z < 13; z += 2.4) {
+            QLinearGradient sky(at(kLeft, 2.8, z), at(kLeft, 0.9, z));
+            sky.setColorAt(0, QColor(196, 226, 250));
+            sky.setColorAt(0.7, QColor(236, 246, 255));
+            sky.setColorAt(1, QColor(214, 232, 222));
+            quad(p, sky, at(kLeft, 2.8, z), at(kLeft, 2.8, z + 1.8), at(kLeft, 0.9, z + 1.8), at(kLeft, 0.9, z));
+            p.setPen(QPen(QColor(120, 118, 112), std::max(1.5, 40 / z)));
+            p.drawLine(at(kLeft, 1.85, z), at(kLeft, 1.85, z + 1.8));
+            p.drawLine(at(kLeft, 2.8, z + 0.9), at(kLeft, 0.9, z + 0.9));
+        }
+        // A clock and a notice board on the back wall.
+        p.setPen(QPen(QColor(60, 60, 60), 2));
+        p.setBrush(QColor(245, 245, 240));
+        const QPointF clock = at(2.0, 2.4, kBack);
+        p.drawEllipse(clock, 14, 14);
+        p.drawLine(clock, clock + QPointF(0, -9));
+        p.drawLine(clock, clock + QPointF(7, 2));
+        quad(p, QColor(150, 110, 70), at(-2.2, 2.3, kBack), at(-0.6, 2.3, kBack), at(-0.6, 1.5, kBack), at(-2.2, 1.5, kBack));
+        for (int i = 0; i < 5; ++i) {
+            const qreal x = -2.1 + 0.3 * i;
+            quad(p, i % 2 ? QColor(250, 250, 250) : QColor(255, 240, 170), at(x, 2.2 - 0.05 * i, kBack),
+                 at(x + 0.24, 2.2 - 0.05 * i, kBack), at(x + 0.24, 1.85 - 0.05 * i, kBack), at(x, 1.85 - 0.05 * i, kBack));
+        }
+    }
+
+    // Sunlight falling through the windows across the floor and the desks.
+    void daylight(QPainter &p)
+    {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Screen);
+        for (qreal z = 2.0; z < 13; z += 2.4) {
+            QLinearGradient beam(at(-6, 2, z), at(-1, 0, z + 2));
+            beam.setColorAt(0, QColor(90, 84, 60));
+            beam.setColorAt(1, QColor(0, 0, 0));
+            quad(p, beam, at(-6, 2.8, z), at(-6, 2.8, z + 1.8), at(-1.5, 0, z + 3.4), at(-2.5, 0, z + 1.2));
+        }
+        p.restore();
+    }
+
+    // One row of desks at depth z with its agents sitting on the near side, facing their screens.
+    void row(QPainter &p, qreal z)
+    {
+        const qreal deskFront = z + 0.2, deskBack = z + 0.95, top = 0.76;
+        quad(p, QColor(70, 72, 80), at(-5.2, top, deskFront), at(5.2, top, deskFront), at(5.2, 0.05, deskFront), at(-5.2, 0.05, deskFront));
+        QLinearGradient wood(at(0, top, deskBack), at(0, top, deskFront));
+        wood.setColorAt(0, QColor(196, 168, 128));
+        wood.setColorAt(1, QColor(214, 188, 150));
+        quad(p, wood, at(-5.2, top, deskBack), at(5.2, top, deskBack), at(5.2, top, deskFront), at(-5.2, top, deskFront));
+        // Fabric screens between the places.
+        quad(p, QColor(74, 96, 140), at(-5.2, 1.3, deskBack), at(5.2, 1.3, deskBack), at(5.2, top, deskBack), at(-5.2, top, deskBack));
+        for (qreal x = -5.2; x <= 5.3; x += 1.3) {
+            quad(p, QColor(64, 84, 124), at(x - 0.02, 1.15, deskBack), at(x + 0.02, 1.15, deskBack), at(x + 0.02, 1.15, deskFront + 0.1),
+                 at(x - 0.02, 1.15, deskFront + 0.1));
+            quad(p, QColor(84, 108, 152), at(x, 1.15, deskFront + 0.1), at(x, 1.15, deskBack), at(x, top, deskBack), at(x, top, deskFront + 0.1));
+        }
+        int seat = 0;
+        for (qreal x = -4.55; x < 5; x += 1.3, ++seat) {
+            monitor(p, x, deskBack - 0.18, seat + int(z * 7));
+            keyboard(p, x, deskFront + 0.25);
+        }
+        seat = 0;
+        for (qreal x = -4.55; x < 5; x += 1.3, ++seat) {
+            const int who = seat + int(z * 5);
+            if (who % 5 == 3)
+                chair(p, x + 0.1, z - 0.1);
+            else
+                agent(p, x + 0.05 * (who % 3 - 1), z - 0.15, who);
+        }
+    }
+
+    void monitor(QPainter &p, qreal x, qreal z, int which)
+    {
+        const qreal w = 0.27, bottom = 0.9, top = 1.23;
+        const qreal s = kFocal / z;
+        // The screen's glow on the fabric behind it.
+        QRadialGradient glow(at(x, 1.05, z), 0.5 * s);
+        glow.setColorAt(0, QColor(170, 210, 255, 110));
+        glow.setColorAt(1, QColor(170, 210, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(at(x, 1.05, z), 0.5 * s, 0.4 * s);
+        quad(p, QColor(40, 40, 44), at(x - 0.05, bottom, z), at(x + 0.05, bottom, z), at(x + 0.08, 0.76, z), at(x - 0.08, 0.76, z));
+        quad(p, QColor(24, 24, 28), at(x - w, top, z), at(x + w, top, z), at(x + w, bottom, z), at(x - w, bottom, z));
+        const QPointF a = at(x - w + 0.02, top - 0.02, z), b = at(x + w - 0.02, bottom + 0.02, z);
+        const QRectF screen(a, b);
+        QLinearGradient light(screen.topLeft(), screen.bottomRight());
+        const QColor hues[] = {QColor(120, 190, 255), QColor(150, 220, 240), QColor(180, 200, 255), QColor(110, 200, 220)};
+        light.setColorAt(0, hues[which % 4].lighter(125));
+        light.setColorAt(1, hues[which % 4].darker(110));
+        p.fillRect(screen, light);
+        // Windows of the agents' programs: a title bar and lines of a form.
+        p.fillRect(QRectF(screen.left(), screen.top(), screen.width(), screen.height() * 0.12), QColor(20, 60, 150));
+        const QRectF pane(screen.left() + screen.width() * 0.08, screen.top() + screen.height() * 0.22, screen.width() * 0.55, screen.height() * 0.66);
+        p.fillRect(pane, QColor(245, 248, 255));
+        p.setPen(QPen(QColor(120, 130, 150), std::max(0.8, screen.height() * 0.04)));
+        for (int i = 1; i < 5; ++i) {
+            const qreal y = pane.top() + pane.height() * i / 5.5;
+            p.drawLine(QPointF(pane.left() + pane.width() * 0.1, y), QPointF(pane.right() - pane.width() * (0.1 + 0.1 * ((which + i) % 3)), y));
+        }
+    }
+
+    void keyboard(QPainter &p, qreal x, qreal z)
+    {
+        quad(p, QColor(46, 46, 50), at(x - 0.22, 0.78, z + 0.12), at(x + 0.22, 0.78, z + 0.12), at(x + 0.22, 0.78, z), at(x - 0.22, 0.78, z));
+    }
+
+    void chair(QPainter &p, qreal x, qreal z)
+    {
+        const qreal s = kFocal / z;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(36, 38, 44));
+        p.drawRoundedRect(QRectF(at(x - 0.24, 1.05, z), at(x + 0.24, 0.5, z)), 0.06 * s, 0.06 * s);
+        p.drawRect(QRectF(at(x - 0.03, 0.5, z), at(x + 0.03, 0.15, z)));
+        p.drawRect(QRectF(at(x - 0.25, 0.15, z), at(x + 0.25, 0.1, z)));
+    }
+
+    // An agent seen from behind: chair, shoulders and arms, the back of the head and the
+    // headset's band, ear cups and microphone.
+    void agent(QPainter &p, qreal x, qreal z, int who)
+    {
+        const qreal s = kFocal / z;
+        const QColor shirts[] = {QColor(40, 70, 140), QColor(230, 232, 236), QColor(150, 40, 50), QColor(60, 110, 80),
+                                 QColor(90, 90, 100), QColor(200, 170, 120), QColor(120, 60, 130)};
+        const QColor hairs[] = {QColor(30, 22, 18), QColor(70, 45, 25), QColor(20, 20, 22), QColor(110, 80, 50), QColor(45, 35, 30)};
+        const QColor skins[] = {QColor(224, 180, 150), QColor(190, 140, 105), QColor(150, 105, 75), QColor(236, 196, 170)};
+        const QColor shirt = shirts[who % 7];
+        const QColor hair = hairs[(who * 3) % 5];
+        const QColor skin = skins[(who * 7) % 4];
+        const bool scarf = who % 4 == 1;
+
+        chair(p, x, z + 0.05);
+        // Arms reach forward to the keyboard.
+        p.setPen(Qt::NoPen);
+        p.setBrush(shirt.darker(115));
+        p.drawEllipse(QRectF(at(x - 0.3, 1.1, z), at(x - 0.14, 0.78, z)));
+        p.drawEllipse(QRectF(at(x + 0.14, 1.1, z), at(x + 0.3, 0.78, z)));
+        QPainterPath torso;
+        torso.moveTo(at(x - 0.23, 1.12, z));
+        torso.quadTo(at(x, 1.2, z), at(x + 0.23, 1.12, z));
+        torso.lineTo(at(x + 0.19, 0.62, z));
+        torso.lineTo(at(x - 0.19, 0.62, z));
+        torso.closeSubpath();
+        QLinearGradient cloth(at(x - 0.23, 1, z), at(x + 0.23, 1, z));
+        cloth.setColorAt(0, shirt.lighter(118));
+        cloth.setColorAt(1, shirt.darker(125));
+        p.setBrush(cloth);
+        p.drawPath(torso);
+        p.setBrush(skin.darker(108));
+        p.drawRect(QRectF(at(x - 0.045, 1.24, z), at(x + 0.045, 1.15, z)));
+        // Ears, then the head with its hair.
+        p.setBrush(skin);
+        p.drawEllipse(at(x - 0.098, 1.33, z), 0.022 * s, 0.035 * s);
+        p.drawEllipse(at(x + 0.098, 1.33, z), 0.022 * s, 0.035 * s);
+        const QPointF head = at(x, 1.35, z);
+        p.setBrush(scarf ? QColor(60, 60, 90) : hair);
+        if (scarf)
+            p.drawEllipse(head + QPointF(0, 0.02 * s), 0.125 * s, 0.15 * s);
+        else
+            p.drawEllipse(head, 0.095 * s, 0.12 * s);
+        // The headset: a band over the crown, two ear cups, a boom to the mouth.
+        const qreal band = std::max(1.2, 0.018 * s);
+        p.setPen(QPen(QColor(30, 30, 34), band, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        const QRectF arc(at(x - 0.11, 1.49, z), at(x + 0.11, 1.22, z));
+        p.drawArc(arc, 0, 180 * 16);
+        p.setPen(QPen(QColor(70, 70, 76), std::max(0.8, 0.008 * s)));
+        p.drawLine(at(x - 0.115, 1.31, z), at(x - 0.16, 1.24, z));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(22, 22, 26));
+        p.drawEllipse(at(x - 0.112, 1.34, z), 0.03 * s, 0.045 * s);
+        p.drawEllipse(at(x + 0.112, 1.34, z), 0.03 * s, 0.045 * s);
+        p.setBrush(QColor(90, 90, 96));
+        p.drawEllipse(at(x - 0.16, 1.24, z), 0.012 * s, 0.012 * s);
+    }
+
+    void plant(QPainter &p, qreal x, qreal z, qreal height)
+    {
+        const qreal s = kFocal / z;
+        quad(p, QColor(150, 90, 50), at(x - 0.22, 0.45, z), at(x + 0.22, 0.45, z), at(x + 0.16, 0, z), at(x - 0.16, 0, z));
+        std::mt19937 random(std::uint32_t(x * 100 + z * 10));
+        for (int i = 0; i < 26; ++i) {
+            const qreal angle = -90 + (qreal(random() % 1000) / 1000 - 0.5) * 150;
+            const qreal length = (0.3 + qreal(random() % 1000) / 1000 * 0.7) * height;
+            const QPointF base = at(x, 0.45, z);
+            const qreal radians = angle * M_PI / 180;
+            const QPointF tip = base + QPointF(std::cos(radians), std::sin(radians)) * length * s;
+            p.save();
+            p.translate((base + tip) / 2);
+            p.rotate(angle);
+            const int g = 90 + int(random() % 70);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(30 + g / 4, g, 40));
+            p.drawEllipse(QPointF(0, 0), length * s / 2, 0.06 * s);
+            p.restore();
+        }
+    }
+
+    // A camera's softness, grain and darker corners.
+    static QImage photographic(const QImage &sharp)
+    {
+        QImage soft = sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        std::mt19937 random(0x7e11u);
+        const QPointF centre(soft.width() / 2.0, soft.height() / 2.0);
+        const qreal reach = std::hypot(centre.x(), centre.y());
+        for (int y = 0; y < soft.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
+            for (int x = 0; x < soft.width(); ++x) {
+                const qreal r = std::hypot(x - centre.x(), y - centre.y()) / reach;
+                const qreal shade = 1.0 - 0.28 * r * r;
+                const int grain = int(random() % 13) - 6;
+                auto channel = [&](int v) { return std::clamp(int(v * shade) + grain, 0, 255); };
+                line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+            }
+        }
+        return soft;
+    }
+};
 
 // One paper texture serves every screen but the title screen, in three crops.
 const QImage &backgroundTexture()

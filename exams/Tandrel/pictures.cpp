@@ -2,10 +2,13 @@
 
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
+#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
 #include <QPainter>
+#include <QPainterPath>
 #include <QtMath>
 
 #include <cmath>
@@ -207,6 +210,299 @@ QImage figure20()
     return f.image;
 }
 
+// --- Statements ---------------------------------------------------------------------------
+
+// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
+// digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
+// comparison the first quantity stands on the right, an Arabic comma between the two.
+struct Statement {
+    int question;
+    QSize size;
+    const char *markup;
+};
+
+const Statement kStatements[] = {
+    {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
+    {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
+    {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
+    {4, {630, 136}, "_إذا كان_ ٢س − ١ = ١١ ، ٣ص = ١٢\nفإن قيمة {frac|س|ص} تساوي:"},
+    {5, {629, 139}, "_إذا كان_ ٧(س + ص) − ٤(س + ص) = ٢٤\nفإن قيمة س + ص تساوي:"},
+    {6, {629, 139}, "_إذا كان_ ١ − س − ٢س − ٣س = ٦س − ١\nفإن قيمة {sqrt|٦س} تساوي:"},
+    {7, {628, 138}, "_إذا كان_ ٢س + ٤ص = ٦\nفإن قيمة س + ٢ص تساوي:"},
+    {8, {630, 138}, "_إذا كان_ ٢س − ٣ص = ٣ص − س\nفإن س بدلالة ص تساوي:"},
+    {9, {648, 125}, "_إذا كان_ س + ص = ٣ ، {frac|ع|٢} = ٥\nفإن قيمة ٣س + ٣ص + ٣ع تساوي:"},
+    {10, {629, 137}, "_إذا كان_ س ص + ع = ص\nفإن س بدلالة ص ، ع تساوي:"},
+    {11, {541, 135}, "_إذا كان_ {frac|س − ص|ص} = {frac|٢|٣}\nفإن قيمة {frac|س|ص} تساوي:"},
+    {12, {617, 138}, "_إذا كان_ {frac|١٠^{س}|١٠^{ص}} = ١٠٠ ، ١٠^{٣ص} = ١٠٠٠\nفإن قيمة س تساوي:"},
+    {13, {617, 137}, "_إذا كان_ {frac|س + ص + ل|٣} = {frac|س + ص|٢}\nفإن ل تساوي:"},
+    {14, {534, 124}, "_إذا كان_ س ل = ص\nفإن س ص تساوي:"},
+    // x = 3 and y = 2 are the only positive whole numbers that solve it; the question asks for
+    // x + 2y, so that 7, the stored key, is the one right answer.
+    {15, {663, 149}, "_إذا كان_ {frac|س|٨} + {frac|ص|٥} = {frac|٣١|٤٠} حيث س ، ص عددان صحيحان موجبان\nفإن قيمة س + ٢ص تساوي:"},
+    {16, {343, 147}, "في الشكل المقابل:\nع بدلالة س ، ص تساوي:"},
+    {17, {500, 146}, "ما طول قطر المربع الذي\nطول ضلعه {sqrt|٢} سم ؟"},
+    {18, {293, 136}, "في الشكل المقابل:\nطول س ص يساوي:"},
+    {21, {582, 147}, "_قارن_ بين: {frac|١|س} ، {frac|١|س^{٢}}\n_إذا كان_ −١ < س < ٠"},
+    {22, {593, 147}, "_قارن_ بين: {frac|س|ص} ÷ {frac|ع|ل} ، {frac|ص × ع|س × ل}\nحيث س ، ص ، ع ، ل لا تساوي صفرًا"},
+    {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
+    {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
+    // 60 % of x is the greater, as the stored key has it, only for a negative x.
+    {25, {557, 148}, "_قارن_ بين: ٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
+    {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
+    {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
+    {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
+    {29, {497, 147}, "_قارن_ بين:\n{frac|٨|٣} − ٠٫٢٤ ، ١٫٧٦ + {frac|٢|٣}"},
+    {30, {495, 146}, "_قارن_ بين:\n٣{sqrt|٢} ، ٢{sqrt|٣}"},
+};
+
+// --- Option pictures: the answer's letter and an expression that needs two dimensions -------
+
+struct OptionPicture {
+    int question;
+    int option;
+    QSize size;
+    const char *markup;
+};
+
+// Digits as on the captioned buttons beside them.
+const OptionPicture kOptionPictures[] = {
+    {10, 1, {108, 60}, "أ) {frac|ص + ع|ص}"},
+    {10, 2, {116, 61}, "ب) {frac|ص − ع|ع}"},
+    {10, 3, {103, 53}, "ج) {frac|ع − ص|ص}"},
+    {10, 4, {127, 57}, "د) 1 − {frac|ع|ص}"},
+    {13, 1, {112, 53}, "أ) {frac|س − ص|2}"},
+    {13, 2, {127, 57}, "ب) {frac|س + ص|2}"},
+    {14, 1, {96, 39}, "أ) ل ص^{2}"},
+    {14, 2, {99, 41}, "ب) ص ل^{2}"},
+    {14, 3, {80, 57}, "ج) {frac|ص^{2}|ل}"},
+    {14, 4, {71, 57}, "د) {frac|ل|ص^{2}}"},
+    {17, 3, {68, 61}, "ج) {frac|{sqrt|2}|2}"},
+    {17, 4, {88, 52}, "د) 2{sqrt|2}"},
+};
+
+const QColor kOptionGround(252, 245, 95);
+
+// --- Window icons --------------------------------------------------------------------------
+
+// Drawn on a 32-unit grid in the sixteen standard colours without smoothing, so that every
+// pixel keeps a palette colour; a 16 x 16 image is the same drawing halved.
+namespace vga {
+const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
+    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), lime(0, 255, 0), blue(0, 0, 255),
+    yellow(255, 255, 0), white(255, 255, 255);
+}
+
+using IconDrawing = void (*)(QPainter &, const IconImage &);
+
+QImage iconImage(const IconImage &spec, IconDrawing draw)
+{
+    QImage image(spec.size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
+    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    draw(painter, spec);
+    return image;
+}
+
+bool twoColours(const IconImage &spec)
+{
+    return spec.colors == IcoWriter::Colors::Two;
+}
+
+void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
+{
+    p.setBrush(fill);
+    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
+}
+
+// A yellow pencil from the lower left (its point) to the upper right (its eraser).
+void pencil(QPainter &p, QPointF point, qreal length)
+{
+    const qreal d = length / std::sqrt(2.0);
+    const QPointF along(d, -d);
+    const QPointF unit = along / length;
+    const QPointF across(-unit.y() * 3, unit.x() * 3);
+    const QPointF woodEnd = point + unit * 6;
+    const QPointF bodyEnd = point + along - unit * 7;
+    const QPointF ferruleEnd = point + along - unit * 4;
+    shape(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
+    shape(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
+    shape(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
+    p.setPen(vga::olive);
+    p.drawLine(woodEnd + unit, bodyEnd - unit);
+    p.setPen(vga::black);
+    shape(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
+    shape(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
+}
+
+void drawPencilIcon(QPainter &p, const IconImage &)
+{
+    pencil(p, QPointF(3, 29), 36);
+}
+
+void drawNotepadIcon(QPainter &p, const IconImage &)
+{
+    // The pad, its spiral binding along the top, ruled in blue, a line being written.
+    p.setBrush(vga::white);
+    p.drawRect(QRectF(2, 6, 22, 24));
+    p.setBrush(vga::silver);
+    for (int x = 4; x < 23; x += 4)
+        p.drawRect(QRectF(x, 4, 2, 4));
+    p.setPen(vga::blue);
+    for (int y = 12; y < 29; y += 4)
+        p.drawLine(QPointF(4, y), QPointF(22, y));
+    p.setPen(vga::black);
+    p.drawPolyline(std::vector<QPointF>{{5, 19}, {7, 17}, {9, 19}, {11, 17}, {13, 19}, {14, 18}}.data(), 6);
+    // The hand holds the pen from the right, its point on the end of the written line.
+    pencil(p, QPointF(14, 18), 20);
+    shape(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
+    p.drawLine(QPointF(20, 16), QPointF(26, 15));
+    p.drawLine(QPointF(21, 19), QPointF(27, 18));
+    shape(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
+}
+
+void drawFolderIcon(QPainter &p, const IconImage &)
+{
+    // The back of the folder with its tab, three papers standing in it, the front flap open.
+    shape(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
+    for (int i = 0; i < 3; ++i) {
+        p.setBrush(vga::white);
+        p.drawRect(QRectF(6 + i * 3, 3 + i * 2, 15, 17));
+        p.setPen(vga::gray);
+        for (int y = 6 + i * 2; y < 17 + i * 2; y += 3)
+            p.drawLine(QPointF(8 + i * 3, y), QPointF(19 + i * 3, y));
+        p.setPen(vga::black);
+    }
+    shape(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
+}
+
+void drawAbcIcon(QPainter &p, const IconImage &spec)
+{
+    // Ornate capitals: a bold italic serif face, each letter in its own colour.
+    const bool two = twoColours(spec);
+    auto letter = [&p](const QString &text, QRectF box, QColor colour) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setBold(true);
+        font.setItalic(true);
+        font.setPixelSize(int(box.height()));
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(box, Qt::AlignCenter, text);
+        p.setPen(vga::black);
+    };
+    letter(QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red);
+    letter(QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue);
+    letter(QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green);
+}
+
+// A question mark in a circle: red on white (look 0), black on white (two colours), white on a
+// green disc (look 2).
+void drawQuestionIcon(QPainter &p, const IconImage &spec)
+{
+    const bool two = twoColours(spec);
+    const bool onDisc = spec.look == 2;
+    p.setBrush(onDisc ? vga::green : vga::white);
+    p.drawEllipse(QRectF(1, 1, 29, 29));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(26);
+    font.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(font);
+    p.setPen(two ? vga::black : onDisc ? vga::white : vga::red);
+    p.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
+{
+    return iconRecipe(QString::fromLatin1(name), std::move(images),
+                      [draw](const IconImage &spec) { return iconImage(spec, draw); });
+}
+
+// Questions 19 and 20 keep their statements as text records in a metafile. A text record is
+// laid out left to right, so a right-to-left mark after each closing colon keeps the colon at
+// the line's left end.
+struct MetafileStatement {
+    int question;
+    const char *lines;
+};
+
+const MetafileStatement kMetafileStatements[] = {
+    {19, "في الشكل المقابل:\u200F\nقيمة س + ص تساوي:\u200F"},
+    {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
+};
+
+constexpr int kTwipsPerInch = 1440;
+const QSize kMetafileStatementBox(4365, 2026);
+
+// --- Metafile pictures, in twips ---------------------------------------------------------
+
+// Fills a path with one colour and no outline, under the path's own fill rule.
+void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
+{
+    const int pen = writer.createPen(colour, 0, Qt::NoPen);
+    const int brush = writer.createSolidBrush(colour);
+    writer.selectObject(pen);
+    writer.selectObject(brush);
+    writer.addPath(path);
+    writer.deleteObject(brush);
+    writer.deleteObject(pen);
+}
+
+// An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
+// even-odd shape so that the screen shows between them.
+void drawTarget(WmfWriter &writer, QSize box)
+{
+    const QColor azure(0, 127, 255);
+    const QPointF centre(box.width() * 0.44, box.height() * 0.58);
+    const qreal radius = box.width() * 0.42;
+
+    QPainterPath rings;
+    rings.setFillRule(Qt::OddEvenFill);
+    for (int i = 5; i >= 1; --i) {
+        const qreal r = radius * i / 5.0;
+        rings.addEllipse(centre, r, r * 0.96);
+    }
+    fillShape(writer, rings, azure);
+
+    // The arrow comes in from the upper right; its point is buried in the centre.
+    const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
+    const QPointF normal(-direction.y(), direction.x());
+    const QPointF tip = centre - direction * radius * 0.05;
+    const QPointF tail = tip - direction * radius * 1.25;
+    const qreal shaft = radius * 0.045;
+    QPainterPath stick;
+    stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
+    stick.closeSubpath();
+    fillShape(writer, stick, azure);
+
+    // The fletching: a feather on each side of the tail.
+    QPainterPath feathers;
+    for (qreal side : {1.0, -1.0}) {
+        const QPointF base = tail + direction * radius * 0.05;
+        feathers.addPolygon(QPolygonF({base + normal * side * shaft, base + direction * radius * 0.32 + normal * side * shaft,
+                                       base + direction * radius * 0.12 + normal * side * radius * 0.2,
+                                       base - direction * radius * 0.08 + normal * side * radius * 0.2}));
+        feathers.closeSubpath();
+    }
+    fillShape(writer, feathers, azure);
+
+    // The nock at the very end of the shaft.
+    QPainterPath nock;
+    nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
+    fillShape(writer, nock, azure);
+}
+
+// The statement panel: dark green at its top and bottom edges, pale along its middle.
+const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+
+QString questionFile(int question, const char *role)
+{
+    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+}
+
 } // namespace
 
 namespace assetgen {
@@ -221,6 +517,36 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
+    for (const Statement &statement : kStatements) {
+        const QString markup = QString::fromUtf8(statement.markup);
+        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
+                                       [size = statement.size, markup] {
+                                           return statementPicture(size, markup, kPanel);
+                                       }));
+    }
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
+                                     [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
+    for (const MetafileStatement &statement : kMetafileStatements) {
+        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
+                                         kTwipsPerInch, [lines](WmfWriter &writer) {
+                                             drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
+                                         }));
+    }
+    for (const OptionPicture &option : kOptionPictures) {
+        const QString markup = QString::fromUtf8(option.markup);
+        const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
+        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
+    }
+    using Colors = IcoWriter::Colors;
+    const IconImage large{{32, 32}, Colors::Sixteen};
+    const IconImage small{{16, 16}, Colors::Sixteen};
+    const IconImage largeTwo{{32, 32}, Colors::Two};
+    recipes.push_back(icon("icon-notepad.ico", {large, small}, drawNotepadIcon));
+    recipes.push_back(icon("icon-pencil.ico", {large, small}, drawPencilIcon));
+    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(icon("icon-question.ico", {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
+    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
     return recipes;
 }
 

@@ -15,10 +15,12 @@ namespace assetgen {
 
 enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
-// One image of an icon file: its size and its colours.
+// One image of an icon file: its size, its colours, and which of the icon's looks it shows (for
+// an icon whose images of one size and colours differ, such as a mark on white and on a disc).
 struct IconImage {
     QSize size;
     IcoWriter::Colors colors = IcoWriter::Colors::Sixteen;
+    int look = 0;
 };
 
 // One picture asset as a deliverable declares it: its file name, its format and its exact size
