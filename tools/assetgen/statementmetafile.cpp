@@ -16,7 +16,7 @@ namespace {
 constexpr qreal kScreenDpi = 96;
 constexpr qreal kSmallestReadableFont = 14; // pixels
 constexpr int kBandPixels = 2;
-constexpr quint16 kAlignRightTop = 2; // TA_RIGHT | TA_TOP
+constexpr quint16 kAlignRightTopRtl = 0x0102; // TA_RIGHT | TA_TOP | TA_RTLREADING
 constexpr quint8 kCharsetArabic = 178;
 
 // The face that shows the Arabic of a text record: the measure of how wide a line is set.
@@ -94,7 +94,7 @@ void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const
     writer.selectObject(font);
     writer.setTextColor(Qt::black);
     writer.setBkMode(false);
-    writer.setTextAlign(kAlignRightTop);
+    writer.setTextAlign(kAlignRightTopRtl);
     const qreal step = lineHeight * pixelSize / 100 * unitsPerPixel;
     const qreal blockTop = (box.height() - step * lines.size()) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i)
