@@ -444,23 +444,25 @@ const Statement kBitmapStatements[] = {
     {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
 };
 
-// The metafile statements hold their lines as text records; sizes are twips.
+// The metafile statements hold their lines as text records; sizes are twips. Each is shown
+// stretched to its picture box on the question screen.
 struct MetafileStatement {
     int question;
     QSize box;
+    QSize pictureBox;
     const char *lines;
 };
 
 constexpr int kTwipsPerInch = 1440;
 
 const MetafileStatement kMetafileStatements[] = {
-    {6, {8551, 1711}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
-    {7, {8551, 1711}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
-    {10, {6391, 1531}, "أي الكسور التالية له أصغر قيمة ؟"},
-    {17, {3691, 1711}, "في الشكل المقابل :\nما قيمة م ؟"},
+    {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
+    {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
+    {10, {6391, 1531}, {9015, 1935}, "أي الكسور التالية له أصغر قيمة ؟"},
+    {17, {3691, 1711}, {4455, 1575}, "في الشكل المقابل :\nما قيمة م ؟"},
     // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
-    {19, {3691, 1891}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
-    {20, {5311, 1891}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
+    {19, {3691, 1891}, {4815, 1935}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
+    {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
 };
 
 QString questionFile(int question, const char *role)
@@ -737,10 +739,14 @@ Recipes deliverableRecipes()
     }
     for (const MetafileStatement &statement : kMetafileStatements) {
         const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
-                                         kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
-                                             drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
-                                         }));
+        const QSize box = statement.box;
+        const QSize shown = statement.pictureBox;
+        const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), box, kTwipsPerInch,
+                                    [box, lines, shownAspect](WmfWriter &writer) {
+                                        drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel,
+                                                              shownAspect);
+                                    }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
