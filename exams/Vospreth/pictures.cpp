@@ -345,12 +345,21 @@ QImage trayIcon(QSize size)
     painter.setPen(QPen(QColor(0, 0, 255), 1));
     painter.drawLine(QPointF(15, 9), QPointF(24, 10.3));
     painter.drawLine(QPointF(13, 11), QPointF(22, 12.3));
-    // The hand holding its corner, with a blue cuff.
-    painter.setPen(QPen(Qt::black, 1));
+    // The hand holding the sheet's far corner between thumb and fingers, with a blue cuff.
+    painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(QColor(255, 255, 0));
-    painter.drawPolygon(QPolygonF({{20, 3}, {26, 1}, {29, 4}, {30, 9}, {26, 10}, {23, 8}}));
+    QPainterPath hand;
+    hand.moveTo(22, 9);
+    hand.cubicTo(21, 6, 23, 3, 26, 3);
+    hand.lineTo(30, 4);
+    hand.lineTo(30, 10);
+    hand.cubicTo(28, 12, 25, 12, 24, 10);
+    hand.closeSubpath();
+    painter.drawPath(hand);
+    painter.drawLine(QPointF(24, 10), QPointF(27, 8));
+    painter.drawLine(QPointF(25, 11.5), QPointF(28, 9.5));
     painter.setBrush(QColor(0, 0, 255));
-    painter.drawPolygon(QPolygonF({{26, 1}, {31, 0}, {31, 6}, {29, 4}}));
+    painter.drawRect(QRectF(29, 2, 3, 9));
     painter.end();
     return image;
 }
@@ -372,15 +381,15 @@ QImage lettersIcon(QSize size, bool twoColours)
     const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
     const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
     const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
-    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 17, true));
+    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
-    painter.drawText(QRectF(0, 0, 16, 17), Qt::AlignCenter, QStringLiteral("A"));
-    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 18, false));
+    painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
+    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 16, false));
     painter.setPen(b);
-    painter.drawText(QRectF(13, 4, 19, 18), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
-    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 16, true));
+    painter.drawText(QRectF(15, 0, 17, 17), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
+    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
-    painter.drawText(QRectF(5, 15, 16, 17), Qt::AlignCenter, QStringLiteral("C"));
+    painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
     painter.end();
     return image;
 }
