@@ -10,8 +10,9 @@ constexpr int kMinAnswerWidth = 1095;
 constexpr int kMaxAnswerWidth = 3255;
 constexpr int kMinAnswerGap = 345;
 constexpr int kMaxAnswerGap = 1185;
-// Room around a caption or picture inside the button's frame.
-constexpr int kButtonPadding = 240;
+// A button's frame, and the room around a caption or picture inside it.
+constexpr int kButtonFrame = 120;
+constexpr int kButtonAir = 120;
 constexpr int kSideMargin = 360;
 constexpr int kMinSideMargin = 60;
 constexpr int kAnswersBelowPictures = 345;
@@ -19,9 +20,10 @@ constexpr int kMinAnswersBelowPictures = 225;
 constexpr int kGridRowGap = 345;
 constexpr int kBottomMargin = 240;
 constexpr int kMinBottomMargin = 75;
-// Between the answer buttons and the navigation row where no button labels stand.
+// Between the answer buttons and the navigation row (or the top of its labels).
 constexpr int kRowClearance = 240;
 constexpr int kMinRowClearance = 120;
+constexpr int kLabelClearance = 120;
 // Between the navigation row and the result button below it.
 constexpr int kResultBelowRow = 240;
 constexpr int kResultBelowLabelledRow = 120;
@@ -68,21 +70,36 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     const bool grid = design.arrangement == Arrangement::Grid;
     const int columns = grid ? 2 : 4;
 
-    int needed = 0;
-    for (const AnswerDesign &answer : design.answers)
-        needed = std::max(needed, contentWidth(answer, answer.font.value_or(style.answerFont)) +
-                                      kButtonPadding);
-    int width = std::clamp(designWidth(needed), kMinAnswerWidth, kMaxAnswerWidth);
-    int gap = std::clamp(floorToPixel((screenWidth - 2 * kSideMargin - columns * width) /
-                                      (columns - 1)),
-                         kMinAnswerGap, kMaxAnswerGap);
-    if (columns * width + (columns - 1) * gap > screenWidth - 2 * kMinSideMargin) {
-        gap = kMinAnswerGap;
-        width = std::max(kMinAnswerWidth,
-                         floorToPixel((screenWidth - 2 * kMinSideMargin - (columns - 1) * gap) /
-                                      columns));
+    // One width for all four, from the widest caption or picture; where the screen is too
+    // narrow for that, the widest width that fits while every caption still shows, else each
+    // button the width of its own caption.
+    std::array<int, 4> content{};
+    std::array<int, 4> needed{};
+    for (int k = 0; k < 4; ++k) {
+        const AnswerDesign &answer = design.answers[k];
+        content[k] = contentWidth(answer, answer.font.value_or(style.answerFont)) + kButtonFrame;
+        needed[k] = std::clamp(designWidth(content[k] + kButtonAir), kMinAnswerWidth, kMaxAnswerWidth);
     }
-    const int rowWidth = columns * width + (columns - 1) * gap;
+    const int available = screenWidth - 2 * kMinSideMargin;
+    const int widest = *std::max_element(needed.begin(), needed.end());
+    const int widestContent = *std::max_element(content.begin(), content.end());
+    const int squeezed = std::max(kMinAnswerWidth,
+                                  floorToPixel((available - (columns - 1) * kMinAnswerGap) / columns));
+    std::array<int, 4> widths;
+    widths.fill(std::min(widest, squeezed));
+    if (!grid && widest > squeezed && widestContent > squeezed) {
+        widths = needed;
+        const int total = widths[0] + widths[1] + widths[2] + widths[3] + 3 * kMinAnswerGap;
+        if (total > available)
+            widths.fill(squeezed);
+    }
+    auto columnWidths = [&] {
+        return grid ? widths[0] + widths[1] : widths[0] + widths[1] + widths[2] + widths[3];
+    };
+    const int gap = std::clamp(
+        floorToPixel((screenWidth - 2 * kSideMargin - columnWidths()) / (columns - 1)),
+        kMinAnswerGap, kMaxAnswerGap);
+    const int rowWidth = columnWidths() + (columns - 1) * gap;
     const int rowLeft = floorToPixel((screenWidth - rowWidth) / 2);
     const int rowRight = rowLeft + rowWidth;
 
@@ -110,7 +127,8 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     // meet the row (or its labels), the margins shrink within their bounds.
     int bottomMargin = kBottomMargin;
     int answersGap = kAnswersBelowPictures;
-    int clearance = labels ? labelOffset : kRowClearance;
+    const int minClearance = labels ? labelOffset : kMinRowClearance;
+    int clearance = labels ? labelOffset + kLabelClearance : kRowClearance;
     const int resultBelowRow = labels ? kResultBelowLabelledRow : kResultBelowRow;
     const int belowRow = question == 30 ? resultBelowRow + next.height : 0;
     auto deficit = [&] {
@@ -121,8 +139,8 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
         bottomMargin -= std::min(deficit(), kBottomMargin - kMinBottomMargin);
     if (deficit() > 0)
         answersGap -= std::min(deficit(), kAnswersBelowPictures - kMinAnswersBelowPictures);
-    if (deficit() > 0 && !labels)
-        clearance -= std::min(deficit(), kRowClearance - kMinRowClearance);
+    if (deficit() > 0)
+        clearance -= std::min(deficit(), clearance - minClearance);
 
     QuestionLayout layout;
     const int answersTop = lowestPicture + answersGap;
@@ -130,11 +148,14 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
         if (grid) {
             const bool right = k % 2 == 0;
             const bool top = k < 2;
-            layout.answers[k] = {right ? rowLeft + width + gap : rowLeft,
-                                 top ? answersTop : answersTop + topHeight + kGridRowGap, width,
+            layout.answers[k] = {right ? rowRight - widths[k] : rowLeft,
+                                 top ? answersTop : answersTop + topHeight + kGridRowGap, widths[k],
                                  top ? topHeight : bottomHeight};
         } else {
-            layout.answers[k] = {rowLeft + (3 - k) * (width + gap), answersTop, width, topHeight};
+            int left = rowRight;
+            for (int j = 0; j <= k; ++j)
+                left -= widths[j] + (j ? gap : 0);
+            layout.answers[k] = {left, answersTop, widths[k], topHeight};
         }
     }
 

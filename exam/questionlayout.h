@@ -10,12 +10,14 @@ namespace exam {
 
 // Where a question screen's buttons and button labels stand. The design gives their sizes,
 // arrangement and order; their places are computed here, the same way on every screen:
-// - answer buttons one width, from the widest caption or picture (1095..3255), 345..1185
+// - answer buttons one width, from the widest caption or picture (1095..3255; narrower where
+//   the screen is, and in a row too narrow for four of the widest each its own), 345..1185
 //   apart, centred, 345 below the lowest picture (225 where space is short);
 // - the navigation row 240 above the client bottom (down to 75 where space is short), over
 //   the width of the answer buttons, Next at the right, Back in the middle, Try again at the
 //   left; on question 30 Back at the right and the result button alone below the row;
-// - each button label centred over its button, its top the offset above the button's top.
+// - each button label centred over its button, its top the offset above the button's top,
+//   and 120 below the answer buttons where space allows.
 struct QuestionLayout {
     std::array<Rect, 4> answers{};
     Rect next{}; // the result button on question 30

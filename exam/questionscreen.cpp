@@ -15,6 +15,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -68,8 +69,11 @@ ContentWidth answerContentWidth(const ExamContent &content)
             }
             return 0;
         }
+        // The advance, or the ink where glyphs reach beyond it.
         const QFontMetricsF metrics(platform::toQFont(font));
-        const double pixels = metrics.horizontalAdvance(QString::fromUtf8(answer.caption));
+        const QString caption = QString::fromUtf8(answer.caption);
+        const double pixels =
+            std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).width());
         return int(std::ceil(pixels)) * platform::kTwipsPerPixel;
     };
 }
@@ -173,9 +177,9 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     const std::span<const char *const> order =
         design.focusOrder.empty() ? templateFocusOrder(question) : design.focusOrder;
     QWidget *previous = nullptr;
-    for (const char *name : order) {
-        QWidget *widget = control(screen, name, registry.program());
-        widget->setProperty("tabIndex", int(&name - order.data()));
+    for (std::size_t index = 0; index < order.size(); ++index) {
+        QWidget *widget = control(screen, order[index], registry.program());
+        widget->setProperty("tabIndex", int(index));
         if (previous)
             QWidget::setTabOrder(previous, widget);
         else

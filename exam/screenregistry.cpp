@@ -114,7 +114,10 @@ std::optional<qint16> ScreenRegistry::blinkPhase(int form) const
 
 std::optional<platform::Picture> ScreenRegistry::picture(const char *file) const
 {
-    return m_loader(file);
+    auto found = m_pictures.find(file);
+    if (found == m_pictures.end())
+        found = m_pictures.emplace(file, m_loader(file)).first;
+    return found->second;
 }
 
 ScreenRegistry::PictureLoader ScreenRegistry::resourceLoader(const ExamContent &content,

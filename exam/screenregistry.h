@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -57,6 +58,7 @@ public:
 
     const ExamContent &content() const { return m_content; }
     platform::Program &program() const { return m_program; }
+    // A picture asset, decoded once per run and shared by every screen that shows it.
     std::optional<platform::Picture> picture(const char *file) const;
 
     // The program's loader: ":/<deliverable>/<file>", and Program::fatal naming the asset.
@@ -71,6 +73,7 @@ private:
     std::map<int, std::unique_ptr<ScreenPart>> m_screens;
     std::vector<int> m_loadOrder;
     std::set<int> m_shown;
+    mutable std::map<std::string, std::optional<platform::Picture>> m_pictures;
 };
 
 QString formName(int form);

@@ -1,5 +1,7 @@
 #include "exam/platform/picture.h"
+#include "exams/Belmisk/content.h"
 #include "exams/Qorvane/content.h"
+#include "exams/Tandrel/content.h"
 #include "exams/Vospreth/content.h"
 #include "tools/assetgen/statementtypesetter.h"
 
@@ -49,6 +51,14 @@ const std::vector<Deliverable> &deliverables()
           twoSizes("icon-writing.ico"), twoSizes("icon-folder.ico"),
           {"icon-exclamation.ico", {{32, 4}, {32, 4}, {32, 1}}},
           {"icon-abc.ico", {{32, 1}, {32, 4}}}}},
+        {"Belmisk", &exams::belmisk, QColor(240, 232, 208),
+         {twoSizes("icon-pages.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
+          {"icon-question.ico", {{32, 4}, {32, 4}, {32, 1}}}, twoSizes("icon-pencil.ico"),
+          twoSizes("icon-folder.ico")}},
+        {"Tandrel", &exams::tandrel, QColor(154, 169, 140),
+         {twoSizes("icon-notepad.ico"), twoSizes("icon-pencil.ico"), twoSizes("icon-folder.ico"),
+          {"icon-abc.ico", {{32, 1}, {32, 4}}},
+          {"icon-question.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
         // Stripes of F0F0E2 and E4E4CA in equal parts.
         {"Vospreth", &exams::vospreth, QColor(234, 234, 214),
          {twoSizes("icon-tick.ico"), twoSizes("icon-tray.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},

@@ -90,11 +90,17 @@ private Q_SLOTS:
             exam::layoutQuestion(question, design, style, exam::answerContentWidth(content));
         const auto &a = layout.answers;
 
-        // Answer buttons: one width within 1095..3255, their heights as designed.
+        // Answer buttons: within 1095..3255, their heights as designed; one width, unless a
+        // row could not hold four of its widest.
+        bool oneWidth = true;
+        int widest = 0;
         for (const exam::Rect &r : a) {
-            QCOMPARE(r.width, a[0].width);
+            oneWidth = oneWidth && r.width == a[0].width;
+            widest = std::max(widest, r.width);
             QVERIFY(r.width >= 1095 && r.width <= 3255);
         }
+        QVERIFY(oneWidth || (design.arrangement == exam::Arrangement::Row &&
+                             4 * widest + 3 * 345 > design.size.width - 120));
         const int bottomHeight = design.bottomRowHeight ? design.bottomRowHeight : design.answerHeight;
         int lowestPicture = bottom(design.statement.rect);
         if (design.figure)

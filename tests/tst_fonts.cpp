@@ -32,7 +32,7 @@ private Q_SLOTS:
         QTest::addColumn<FontSpec>("spec");
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("weight");
-        QTest::addRow("title") << kTitle << 15.75 << int(QFont::Bold);
+        QTest::addRow("title, scaled") << kTitle << 15.75 * 0.875 << int(QFont::Bold);
         QTest::addRow("navigation") << FontSpec{"MS Sans Serif", 9.75, 400, false, 178} << 9.75 << int(QFont::Normal);
         QTest::addRow("start demi") << FontSpec{"Bookman Old Style", 27.75, 600, false, 0} << 27.75 << int(QFont::DemiBold);
         QTest::addRow("start light") << FontSpec{"Bookman Old Style", 36, 300, false, 0} << 36.0 << int(QFont::Light);
@@ -145,7 +145,14 @@ private Q_SLOTS:
         QTest::addRow("button label") << u"إعادة المحاولة"_s << buttonLabel << QSize(1575, 495) << ControlKind::Label
                                       << true;
         QTest::addRow("solution letter") << u"أ"_s << cell << QSize(855, 375) << ControlKind::Label << true;
+        QTest::addRow("answer, hamza above and tail below") << u"أ) 12 سم"_s << answer << QSize(1695, 615)
+                                                            << ControlKind::OptionButton << true;
+        QTest::addRow("answer, mark over blanks") << u"ج)  360  ْ"_s << answer << QSize(1695, 615)
+                                                  << ControlKind::OptionButton << true;
         QTest::addRow("answer") << u"ب) 40%0"_s << answer << QSize(1695, 615) << ControlKind::OptionButton << true;
+        QTest::addRow("legend, lines of its own")
+            << u"(أ) الكمية الأولى أكبر\r\n(ب) الكمية الثانية أكبر\r\n(ج) الكميتان متساويتان\r\n(د) المعطيات لا تكفي للمقارنة"_s
+            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 1575) << ControlKind::Label << true;
         QTest::addRow("empty") << QString() << answer << QSize(1095, 615) << ControlKind::OptionButton << true;
 
         QTest::addRow("title 21 in a title 1 label") << u"الســــؤال الحادي و العشرون"_s << kTitle << QSize(1935, 495)
@@ -156,6 +163,9 @@ private Q_SLOTS:
                                                            << QSize(2055, 735) << ControlKind::CommandButton << false;
         QTest::addRow("start in a low button") << u"إبــــدأ"_s << start << QSize(2775, 495)
                                                << ControlKind::CommandButton << false;
+        QTest::addRow("legend in too low a label")
+            << u"(أ) الكمية الأولى أكبر\r\n(ب) الكمية الثانية أكبر\r\n(ج) الكميتان متساويتان"_s
+            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 855) << ControlKind::Label << false;
         QTest::addRow("answer in a narrow button") << u"ب) 40%0"_s << answer << QSize(735, 615)
                                                    << ControlKind::OptionButton << false;
     }

@@ -1,3 +1,4 @@
+#include "exam/platform/bmpreader.h"
 #include "exam/platform/picture.h"
 #include "tools/assetgen/writers/bmpwriter.h"
 #include "tools/assetgen/writers/icowriter.h"
@@ -47,6 +48,25 @@ QByteArray topDown(const QByteArray &bottomUp, int width, int height)
     for (int row = 0; row < height; ++row)
         data.replace(54 + row * stride, stride, bottomUp.mid(54 + (height - 1 - row) * stride, stride));
     return data;
+}
+
+// A packed bitmap of 4 x 2 pixels: info header, palette, then the rows bottom-up as given.
+QByteArray makeDib(int bits, const QList<QRgb> &palette, const QByteArray &bottomUpRows, int height = 2)
+{
+    QByteArray dib(40, '\0');
+    qToLittleEndian(quint32(40), dib.data());
+    qToLittleEndian(qint32(4), dib.data() + 4);
+    qToLittleEndian(qint32(height), dib.data() + 8);
+    qToLittleEndian(quint16(1), dib.data() + 12);
+    qToLittleEndian(quint16(bits), dib.data() + 14);
+    qToLittleEndian(quint32(palette.size()), dib.data() + 32);
+    for (QRgb colour : palette) {
+        dib.append(char(qBlue(colour)));
+        dib.append(char(qGreen(colour)));
+        dib.append(char(qRed(colour)));
+        dib.append('\0');
+    }
+    return dib + bottomUpRows;
 }
 
 QImage iconImage(int side, const QList<QRgb> &colours)
@@ -117,6 +137,43 @@ private Q_SLOTS:
         picture->draw(painter, QRectF(QPointF(0, 0), size));
         painter.end();
         QCOMPARE(drawn, pattern(size.width(), size.height()));
+    }
+
+    // Palette bitmaps embedded in metafiles: bit order within a byte, nibble order, row order.
+    void packedDib_data()
+    {
+        QTest::addColumn<QByteArray>("dib");
+        QTest::addColumn<QList<QRgb>>("top");
+        QTest::addColumn<QList<QRgb>>("bottom");
+        const QRgb k = qRgb(0, 0, 0), w = qRgb(255, 255, 255), r = qRgb(255, 0, 0), g = qRgb(0, 255, 0),
+                   b = qRgb(0, 0, 255);
+        QTest::addRow("1 bit") << makeDib(1, {k, w}, QByteArray("\x90\0\0\0\x60\0\0\0", 8))
+                               << QList<QRgb>{k, w, w, k} << QList<QRgb>{w, k, k, w};
+        QTest::addRow("4 bits") << makeDib(4, {k, r, g, b}, QByteArray("\x12\x30\0\0\x03\x21\0\0", 8))
+                                << QList<QRgb>{k, b, g, r} << QList<QRgb>{r, g, b, k};
+        QTest::addRow("8 bits") << makeDib(8, {k, r, g, b}, QByteArray("\x03\x02\x01\x00\x01\x01\x02\x02", 8))
+                                << QList<QRgb>{r, r, g, g} << QList<QRgb>{b, g, r, k};
+        QTest::addRow("8 bits, top-down") << makeDib(8, {k, r, g, b}, QByteArray("\x03\x02\x01\x00\x01\x01\x02\x02", 8), -2)
+                                          << QList<QRgb>{b, g, r, k} << QList<QRgb>{r, r, g, g};
+        QTest::addRow("24 bits") << makeDib(24, {}, QByteArray("\0\0\xFF\0\xFF\0\xFF\0\0\0\0\0"
+                                                                "\xFF\xFF\xFF\0\0\0\0\0\0\0\0\0", 24))
+                                 << QList<QRgb>{w, k, k, k} << QList<QRgb>{r, g, b, k};
+        QTest::addRow("index beyond a short palette") << makeDib(4, {r}, QByteArray("\x0F\0\0\0\x00\0\0\0", 8))
+                                                      << QList<QRgb>{r, r, r, r} << QList<QRgb>{r, k, r, r};
+    }
+    void packedDib()
+    {
+        QFETCH(QByteArray, dib);
+        QFETCH(QList<QRgb>, top);
+        QFETCH(QList<QRgb>, bottom);
+        QString error;
+        const auto image = platform::BmpReader::readPackedDib(dib, &error);
+        QVERIFY2(image, qPrintable(error));
+        QCOMPARE(image->size(), QSize(4, 2));
+        for (int x = 0; x < 4; ++x) {
+            QCOMPARE(image->pixel(x, 0), top[x]);
+            QCOMPARE(image->pixel(x, 1), bottom[x]);
+        }
     }
 
     void icoRoundTrip()

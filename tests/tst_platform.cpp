@@ -376,16 +376,21 @@ private Q_SLOTS:
         QVERIFY(qAbs(ink.center().x() - 150) <= 3);
     }
 
-    // A caption wider than its label wraps at its blanks onto further lines, each centred.
+    // A caption wider than its label wraps at its blanks onto further lines; its own line
+    // breaks start new lines too.
     void labelWrapsAtBlanks_data()
     {
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("widthTwips");
         QTest::addColumn<int>("lines");
-        QTest::addRow("wide enough") << 4500 << 1;
-        QTest::addRow("too narrow") << 1500 << 2;
+        const QString heading = u"الحلــــــول الصحيحة"_s;
+        QTest::addRow("wide enough") << heading << 4500 << 1;
+        QTest::addRow("too narrow") << heading << 1500 << 2;
+        QTest::addRow("own line breaks") << u"(أ) الكمية الأولى\r\n(ب) الكمية الثانية\n(ج) متساويتان"_s << 4500 << 3;
     }
     void labelWrapsAtBlanks()
     {
+        QFETCH(QString, caption);
         QFETCH(int, widthTwips);
         QFETCH(int, lines);
         Screen screen(u"Form3"_s, QSize(4500, 3000));
@@ -394,7 +399,7 @@ private Q_SLOTS:
         platform::placeInTwips(label, 0, 0, widthTwips, 3000);
         label->setBackStyle(0);
         label->setFontSpec({.face = "Arial", .size = 18, .weight = 700, .underline = false, .charset = 178});
-        label->setCaption(u"الحلــــــول الصحيحة"_s);
+        label->setCaption(caption);
         const QImage shown = grabbed(screen);
         // Count the bands of rows that hold ink.
         int bands = 0;

@@ -168,6 +168,23 @@ private Q_SLOTS:
         QVERIFY(run.registry().blinkTimer(kResult)->isRunning());
     }
 
+    // A result screen whose Load writes into the first mark label shows whether Load ran
+    // before the first mark was written: the press's mark must win.
+    void loadRunsBeforeTheFirstMark()
+    {
+        static constexpr exam::PropertySet kLoadWritesMark[] = {
+            {.control = "Label74", .property = exam::Property::Caption, .text = "load"}};
+        exam::ExamContent content = deliverableContent(0);
+        content.result.onLoad = kLoadWritesMark;
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(content.questions[0].key))));
+        QCOMPARE(run.mark(1), QString("1"));
+        QVERIFY(run.click(2, "Command1"));
+        QVERIFY(run.click(4, "Option1"));
+        QCOMPARE(run.mark(1), QString("1"));
+    }
+
     void lastPressDecides_data() { addDeliverableRows(); }
     void lastPressDecides()
     {
@@ -441,7 +458,11 @@ private Q_SLOTS:
         platform::Screen *screen = run.registry().loadedScreen(2);
         QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
         QVERIFY(!run.registry().isLoaded(kResult));
-        QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+        const QStringList order = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
+        for (int i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(screen->focusWidget()->objectName(), order[i % order.size()]);
+        }
         for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
             QVERIFY(!run.control<platform::OptionButton>(2, name)->value());
         auto *option2 = run.control<platform::OptionButton>(2, "Option2");
@@ -449,6 +470,71 @@ private Q_SLOTS:
         QTest::keyClick(option2, Qt::Key_Space);
         QVERIFY(option2->value());
         QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
+    }
+
+    // The title button before the first tick and after the first two: Tandrel shows its design
+    // caption "Start" only until the first tick, then the Arabic word, then "START".
+    void titleButtonFirstTicks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList startFirst = {"START", "START", "إبــــدأ"};
+        QTest::addRow("Qorvane") << "Qorvane" << startFirst;
+        QTest::addRow("Belmisk") << "Belmisk" << startFirst;
+        QTest::addRow("Tandrel") << "Tandrel" << QStringList{"Start", "إبـــدأ", "START"};
+        QTest::addRow("Vospreth") << "Vospreth" << startFirst;
+    }
+    void titleButtonFirstTicks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, captions);
+        const exams::Deliverable *deliverable = exams::findDeliverable(name.toStdString());
+        QVERIFY(deliverable);
+        ExamRun run(deliverable->content());
+        auto *button = run.control<platform::CommandButton>(kTitle, "Command1");
+        QCOMPARE(button->caption(), captions[0]);
+        run.registry().blinkTimer(kTitle)->fire();
+        QCOMPARE(button->caption(), captions[1]);
+        run.registry().blinkTimer(kTitle)->fire();
+        QCOMPARE(button->caption(), captions[2]);
+    }
+
+    // The result screen as first shown, before the total button: Tandrel's total label is
+    // visible and empty beside its "=" button and its frame blinks from the first tick; the
+    // others keep their total label hidden until the first total.
+    void resultScreenBeforeTotal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("totalButton");
+        QTest::addColumn<bool>("totalShown");
+        const QString pressHere = "إضغط هنا للحصول على النتيجة الكلية";
+        QTest::addRow("Qorvane") << "Qorvane" << pressHere << false;
+        QTest::addRow("Belmisk") << "Belmisk" << pressHere << false;
+        QTest::addRow("Tandrel") << "Tandrel" << "=" << true;
+        QTest::addRow("Vospreth") << "Vospreth" << pressHere << false;
+    }
+    void resultScreenBeforeTotal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, totalButton);
+        QFETCH(bool, totalShown);
+        const exams::Deliverable *deliverable = exams::findDeliverable(name.toStdString());
+        QVERIFY(deliverable);
+        const exam::ExamContent &content = deliverable->content();
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(30));
+        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        QCOMPARE(run.visibleForms(), QList<int>{kResult});
+        QCOMPARE(run.control<platform::CommandButton>(kResult, "Command1")->caption(), totalButton);
+        auto *total = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)));
+        QCOMPARE(total->isVisible(), totalShown);
+        QCOMPARE(total->caption(), QString());
+        if (totalShown) {
+            run.registry().blinkTimer(kResult)->fire();
+            QCOMPARE(total->borderStyle(), 1);
+            run.registry().blinkTimer(kResult)->fire();
+            QCOMPARE(total->borderStyle(), 0);
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -392,6 +393,29 @@ private Q_SLOTS:
         }
     }
 
+    // A negative height is the character height, a positive one the whole cell, so the same
+    // number draws smaller letters when positive.
+    void fontHeight()
+    {
+        const auto inkHeight = [](int height) {
+            WmfWriter writer(QRect(0, 0, 200, 200), 96);
+            writer.setBkMode(false);
+            writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = height}));
+            writer.textOut(QPoint(10, 10), u"H"_s);
+            return ink(render(finished(writer), QSize(200, 200))).height();
+        };
+        const QFontMetricsF metrics([] {
+            QFont font(u"DejaVu Sans"_s);
+            font.setPixelSize(100);
+            return font;
+        }());
+        const int character = inkHeight(-100);
+        const int cell = inkHeight(100);
+        QVERIFY(qAbs(character - metrics.capHeight()) <= 3);
+        QVERIFY(qAbs(cell - metrics.capHeight() * 100 / (metrics.ascent() + metrics.descent())) <= 3);
+        QVERIFY(cell < character - 5);
+    }
+
     // An opaque background fills the text cell in the background colour.
     void opaqueText()
     {
@@ -403,6 +427,114 @@ private Q_SLOTS:
         const QImage image = render(finished(writer), QSize(200, 100));
         QCOMPARE(image.pixel(12, 12), kGreen);
         QCOMPARE(image.pixel(12, 80), kWhite);
+    }
+
+    // Records written by other programs, drawn onto 100 x 100 pixels (10 units a pixel).
+    void records_data()
+    {
+        QTest::addColumn<QList<QList<quint16>>>("records");
+        QTest::addColumn<QList<QPoint>>("points");
+        QTest::addColumn<QList<QRgb>>("colours");
+        const QList<quint16> nullPen{0x02FA, 5, 0, 0, 0, 0};
+        const QList<quint16> redBrush{0x02FC, 0, 0x00FF, 0, 0};
+        QTest::addRow("pie: upper right quarter")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x081A, 0, 500, 500, 1000, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{75, 25}, {25, 25}, {25, 75}, {75, 75}} << QList<QRgb>{kRed, kWhite, kWhite, kWhite};
+        QTest::addRow("chord: the cut-off half")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0830, 0, 0, 1000, 1000, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{75, 25}, {60, 30}, {25, 75}} << QList<QRgb>{kRed, kRed, kWhite};
+        QTest::addRow("round rectangle keeps its corners clear")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x061C, 400, 400, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{1, 1}, {50, 50}, {50, 1}} << QList<QRgb>{kWhite, kRed, kRed};
+        // A two-colour bitmap of 2 x 1 pixels stretched over the frame by a block transfer.
+        QTest::addRow("bitmap block transfer")
+            << QList<QList<quint16>>{{0x0B41, 0x0020, 0x00CC, 1, 2, 0, 0, 1000, 1000, 0, 0,
+                                      40, 0, 2, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0,
+                                      0x0000, 0x00FF, 0x00FF, 0x0000, 0x0040, 0x0000}}
+            << QList<QPoint>{{10, 50}, {90, 50}} << QList<QRgb>{kRed, kBlue};
+        QTest::addRow("pattern fill without a bitmap")
+            << QList<QList<quint16>>{redBrush, {0x012D, 0}, {0x0B41, 0x0021, 0x00F0, 0, 0, 0, 0, 0, 500, 500, 0, 0}}
+            << QList<QPoint>{{25, 25}, {75, 75}} << QList<QRgb>{kRed, kWhite};
+        QTest::addRow("clip rectangle")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0416, 500, 500, 0, 0},
+                                     {0x041B, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{25, 25}, {75, 25}, {75, 75}} << QList<QRgb>{kRed, kWhite, kWhite};
+        QTest::addRow("clip restored")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x001E}, {0x0415, 500, 500, 0, 0},
+                                     {0x0127, 0xFFFF}, {0x041B, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{25, 25}, {75, 75}} << QList<QRgb>{kRed, kRed};
+        QTest::addRow("excluded rectangle")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0415, 500, 500, 0, 0},
+                                     {0x041B, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{25, 25}, {75, 75}} << QList<QRgb>{kWhite, kRed};
+        QTest::addRow("viewport")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x020C, 10, 10}, {0x020E, 500, 500},
+                                     {0x041B, 10, 10, 0, 0}}
+            << QList<QPoint>{{25, 25}, {75, 75}} << QList<QRgb>{kRed, kWhite};
+    }
+    void records()
+    {
+        QFETCH(QList<QList<quint16>>, records);
+        QFETCH(QList<QPoint>, points);
+        QFETCH(QList<QRgb>, colours);
+        const QImage image = render(raw(records, 4));
+        for (qsizetype i = 0; i < points.size(); ++i)
+            QCOMPARE(image.pixel(points[i]), colours[i]);
+    }
+
+    // Hatch gaps show the background colour in opaque mode and the ground beneath in transparent mode.
+    void hatchBackground_data()
+    {
+        QTest::addColumn<bool>("opaque");
+        QTest::addRow("opaque") << true;
+        QTest::addRow("transparent") << false;
+    }
+    void hatchBackground()
+    {
+        QFETCH(bool, opaque);
+        WmfWriter writer = canvas();
+        writer.setBkMode(opaque);
+        writer.setBkColor(Qt::green);
+        writer.selectObject(writer.createHatchBrush(WmfWriter::Hatch::Cross, Qt::red));
+        writer.rectangle(QRect(0, 0, 100, 100));
+        const QImage image = render(finished(writer));
+        QSet<QRgb> seen;
+        for (int y = 10; y < 90; ++y) {
+            for (int x = 10; x < 90; ++x)
+                seen.insert(image.pixel(x, y));
+        }
+        QVERIFY(seen.contains(kRed));
+        QCOMPARE(seen.contains(kGreen), opaque);
+        QCOMPARE(seen.contains(kWhite), !opaque);
+    }
+
+    // Text that updates the current position continues where the previous text ended; advances
+    // spread characters apart.
+    void textPositioning()
+    {
+        const auto inkOf = [](const QList<int> &dx, bool update) {
+            WmfWriter writer(QRect(0, 0, 400, 100), 96);
+            writer.setBkMode(false);
+            writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = -30}));
+            if (update) {
+                writer.setTextAlign(1);
+                writer.moveTo(QPoint(10, 20));
+                writer.extTextOut(QPoint(300, 80), u"II"_s);
+                writer.extTextOut(QPoint(300, 80), u"II"_s);
+            } else {
+                writer.extTextOut(QPoint(10, 20), u"IIII"_s, 0, {}, dx);
+            }
+            return ink(render(finished(writer), QSize(400, 100)));
+        };
+        const QRect tight = inkOf({}, false);
+        const QRect spread = inkOf({60, 60, 60, 60}, false);
+        const QRect continued = inkOf({}, true);
+        QVERIFY(qAbs(tight.left() - 10) <= 4);
+        QVERIFY(qAbs(spread.left() - 10) <= 4);
+        QVERIFY(qAbs(spread.width() - (180 + tight.width() / 4)) <= 4);
+        QVERIFY(qAbs(continued.left() - tight.left()) <= 1);
+        QVERIFY(qAbs(continued.width() - tight.width()) <= 2);
+        QVERIFY(continued.top() < 40); // at the current position, not at the records' own point
     }
 
     // Right-to-left reading keeps an Arabic line's first word at the right end and puts a
@@ -475,6 +607,7 @@ private Q_SLOTS:
         QTest::addRow("text beyond record") << raw({{0x0521, 40, 0x4141, 0, 0}}) << u"text of 40 bytes"_s;
         QTest::addRow("ext text beyond record") << raw({{0x0A32, 0, 0, 9, 0, 0x4141}}) << u"text of 9 bytes"_s;
         QTest::addRow("ext text rect missing") << raw({{0x0A32, 0, 0, 2, 4, 0x4141}}) << u"text of 2 bytes need 9 words"_s;
+        QTest::addRow("saved states too deep") << raw(QList<QList<quint16>>(1025, {0x001E})) << u"saved states nest deeper than 1024"_s;
         QTest::addRow("zero scale denominator") << raw({{0x0410, 0, 1, 1, 1}}) << u"zero denominator"_s;
         QTest::addRow("bitmap header missing") << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0}}) << u"embedded bitmap: bitmap info header truncated"_s;
         QTest::addRow("bitmap pixels missing")
@@ -506,6 +639,21 @@ private Q_SLOTS:
         QString why;
         QVERIFY(!Picture::fromData(data, &why));
         QVERIFY2(why.contains(error), qPrintable(why));
+    }
+
+    // Restores give saved levels back, so a long run of balanced saves stays within the limit.
+    void balancedSavesAccepted()
+    {
+        QList<QList<quint16>> records;
+        for (int i = 0; i < 2000; ++i)
+            records << QList<quint16>{0x001E} << QList<quint16>{0x0127, 0xFFFF};
+        for (int i = 0; i < 1000; ++i)
+            records << QList<quint16>{0x001E};
+        records << QList<quint16>{0x0127, 1};
+        for (int i = 0; i < 1024; ++i)
+            records << QList<quint16>{0x001E};
+        QString error;
+        QVERIFY2(platform::WmfReader::read(raw(records), &error), qPrintable(error));
     }
 
     // Records the player does not draw are skipped, and records after the end record ignored.

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace platform {
 
 namespace {
@@ -24,30 +26,39 @@ constexpr int kButtonFrameY = 2;
 // Where a caption holds Arabic and Latin runs, each run's own font would place its underline at
 // its own depth (the Arabic font's lies far below the baseline); one underline across the line,
 // at the Latin font's depth, is what the designer saw.
-void drawUnderline(QPainter &painter, const QTextLine &line, const QPointF &origin, const QFontMetricsF &metrics)
+// Relative to the layout's origin; metrics: the Latin font's, underlined.
+QRectF underlineRect(const QTextLine &line, const QFontMetricsF &metrics)
 {
-    const QRectF text = line.naturalTextRect().translated(origin);
-    const qreal baseline = origin.y() + line.y() + line.ascent();
+    const QRectF text = line.naturalTextRect();
+    const qreal baseline = line.y() + line.ascent();
     const qreal top = baseline + std::max<qreal>(1.0, std::ceil(metrics.underlinePos()));
     const qreal thickness = std::max<qreal>(1.0, std::round(metrics.lineWidth()));
-    painter.fillRect(QRectF(text.left(), top, text.width(), thickness), painter.pen().color());
+    return QRectF(text.left(), top, text.width(), thickness);
 }
 
-// The top of the first line's ink, relative to the layout's origin.
-qreal inkTop(const QTextLayout &layout)
+// The rows the glyphs of a laid-out caption cover, relative to the layout's origin.
+std::pair<qreal, qreal> inkRows(const QTextLayout &layout)
 {
     qreal top = 0;
-    if (layout.lineCount() == 0)
-        return top;
-    const QList<QGlyphRun> runs = layout.lineAt(0).glyphRuns();
-    for (const QGlyphRun &run : runs) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            top = std::min(top, font.boundingRect(glyphs[i]).translated(positions[i]).top());
+    qreal bottom = 0;
+    bool any = false;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QList<QGlyphRun> runs = layout.lineAt(i).glyphRuns();
+        for (const QGlyphRun &run : runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QRectF box = font.boundingRect(glyphs[g]).translated(positions[g]);
+                if (box.isEmpty())
+                    continue;
+                top = any ? std::min(top, box.top()) : box.top();
+                bottom = any ? std::max(bottom, box.bottom()) : box.bottom();
+                any = true;
+            }
+        }
     }
-    return top;
+    return {top, bottom};
 }
 
 // Labels and option buttons lay their captions out themselves: a label from its top, wrapped at
@@ -65,7 +76,10 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     option.setTextDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setWrapMode(kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
 
-    QTextLayout layout(caption, font, painter.device());
+    // A caption's own line breaks start new lines, as they do in the designer's label.
+    QString text = caption;
+    text.replace(u"\r\n"_s, u"\n"_s).replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, font, painter.device());
     layout.setTextOption(option);
     layout.beginLayout();
     int lines = 0;
@@ -78,20 +92,30 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     layout.endLayout();
 
     const qreal height = metrics.height() + (lines - 1) * metrics.lineSpacing();
-    qreal top = area.top() + (area.height() - height) / 2;
-    if (kind == ControlKind::Label) {
-        // The Arabic letters can rise above the Latin box (a hamza on an alef): the label's text
-        // then comes down just enough to show them whole, as the designed face showed them.
-        top = area.top() + std::max<qreal>(0.0, -inkTop(layout));
-    }
+    qreal top = kind == ControlKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
+    // The Arabic letters reach higher and lower than the Latin box (a hamza on an alef, the tail
+    // of a jeem): where they would be cut off, the text moves just enough to show them whole,
+    // as the designed face showed them.
+    auto [inkTop, inkBottom] = inkRows(layout);
+    QFont underlined = font;
+    underlined.setUnderline(true);
+    const QFontMetricsF underlineMetrics(underlined, painter.device());
+    if (underline && lines > 0)
+        inkBottom = std::max(inkBottom, underlineRect(layout.lineAt(lines - 1), underlineMetrics).bottom());
+    constexpr qreal kAntialiasing = 1.0;
+    const qreal roomAbove = top + inkTop - kAntialiasing - area.top();
+    const qreal overBelow = top + inkBottom + kAntialiasing - (area.top() + area.height());
+    if (roomAbove - overBelow < 0)
+        top -= (roomAbove + overBelow) / 2; // no room to spare: centre the ink
+    else if (roomAbove < 0)
+        top -= roomAbove;
+    else if (overBelow > 0)
+        top -= overBelow;
     const QPointF origin(area.left(), top);
     layout.draw(&painter, origin);
     if (underline) {
-        QFont latin = font;
-        latin.setUnderline(true);
-        const QFontMetricsF underlineMetrics(latin, painter.device());
         for (int i = 0; i < layout.lineCount(); ++i)
-            drawUnderline(painter, layout.lineAt(i), origin, underlineMetrics);
+            painter.fillRect(underlineRect(layout.lineAt(i), underlineMetrics).translated(origin), painter.pen().color());
     }
 }
 
@@ -149,7 +173,10 @@ CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize co
         }
     }
 
-    const qreal advance = QFontMetricsF(qfont).horizontalAdvance(caption);
+    qreal advance = 0;
+    const QFontMetricsF metrics(qfont);
+    for (const QString &line : QString(caption).replace(u"\r\n"_s, u"\n"_s).split(u'\n'))
+        advance = std::max(advance, metrics.horizontalAdvance(line));
     fit.widthRatio = std::max<qreal>(advance, ink.width()) / std::max(1, area.width());
     fit.heightRatio = qreal(ink.height()) / std::max(1, area.height());
     fit.inkInside = ink.isEmpty() || area.contains(ink);

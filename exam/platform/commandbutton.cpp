@@ -8,7 +8,6 @@ CommandButton::CommandButton(QWidget *screen, const QString &name)
     : QPushButton(screen)
 {
     setObjectName(name);
-    setAutoDefault(false);
     setFont(toQFont(m_fontSpec));
     raise();
 }

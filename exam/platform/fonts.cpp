@@ -23,7 +23,10 @@ struct FaceSubstitute {
 // Latin text from the metric-compatible families, Arabic from Amiri: it has real bold faces,
 // draws the hamzas clearly and keeps the question titles within their labels.
 constexpr std::array<FaceSubstitute, 6> kFaceSubstitutes{{
-    {"Arial", "Liberation Sans", "Amiri", 1.0},
+    // Amiri's marks and tails reach further for its size than the face's own Arabic: at the
+    // stored size a hamza above and a meem's tail below would not both show on a 615-twip
+    // answer button ("أ) 12 سم").
+    {"Arial", "Liberation Sans", "Amiri", 0.875},
     {"Arabic Transparent", "Liberation Sans", "Amiri", 1.0},
     {"MS Sans Serif", "Liberation Sans", "Amiri", 1.0},
     {"Times New Roman", "Liberation Serif", "Amiri", 1.0},

@@ -35,7 +35,6 @@ OptionButton::OptionButton(Screen *screen, const QString &name)
 {
     setObjectName(name);
     setCheckable(true);
-    setAutoDefault(false);
     setFont(toQFont(m_fontSpec));
     screen->optionGroup()->addButton(this);
     raise();

@@ -1,5 +1,6 @@
 #include "exam/platform/wmfplayer.h"
 
+#include "exam/platform/fonts.h"
 #include "exam/platform/wmfcodepage.h"
 #include "exam/platform/wmfrecords.h"
 
@@ -158,7 +159,13 @@ private:
         } else {
             m_painter.setPen(devicePen());
         }
-        m_painter.setBrush(fill ? m_state.brush.brush : QBrush());
+        QBrush fillBrush = fill ? brush : QBrush();
+        if (fillBrush.style() == Qt::TexturePattern) {
+            // A bitmap pattern repeats in device pixels, whatever the mapping.
+            const QTransform toPainter = m_map * m_base;
+            fillBrush.setTransform(QTransform(toPainter.m11(), toPainter.m12(), toPainter.m21(), toPainter.m22(), 0, 0).inverted());
+        }
+        m_painter.setBrush(fillBrush);
         const bool opaque = m_state.bkMode == Opaque;
         m_painter.setBackgroundMode(opaque && (m_state.brush.hatched || m_state.pen.style() > Qt::SolidLine)
                                         ? Qt::OpaqueMode
@@ -758,6 +765,8 @@ void WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRect
 {
     if (target.isEmpty() || metafile.bounds.isEmpty())
         return;
+    // Metafile text names the same faces as the screens do; it takes the same installed fonts.
+    installFontSubstitutions();
     Player(metafile, painter, target).play();
 }
 

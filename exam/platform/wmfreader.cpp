@@ -78,11 +78,19 @@ public:
         case DeleteObject:
         case SelectPalette:
             return need(1) && checkIndex(f == DeleteObject);
+        case SaveDc:
+            if (++m_savedStates > WmfReader::kMaxSavedStates)
+                return fail(u"saved states nest deeper than %1"_s.arg(WmfReader::kMaxSavedStates));
+            return true;
+        case RestoreDc:
+            if (!need(1))
+                return false;
+            restore(qint16(word(0)));
+            return true;
         case SetBkMode:
         case SetMapMode:
         case SetPolyFillMode:
         case SetTextAlign:
-        case RestoreDc:
             return need(1);
         case SetBkColor:
         case SetTextColor:
@@ -157,6 +165,15 @@ private:
         if (words > m_record->words)
             return fail(u"%1 need %2 words, the record has %3"_s.arg(what).arg(words).arg(m_record->words));
         return true;
+    }
+
+    // As the player restores: relative (negative) or to an absolute level; others are ignored.
+    void restore(qint16 which)
+    {
+        if (which < 0 && m_savedStates + which >= 0)
+            m_savedStates += which;
+        else if (which > 0 && which <= m_savedStates)
+            m_savedStates = which - 1;
     }
 
     bool checkCreate(quint16 function)
@@ -250,6 +267,7 @@ private:
     WmfRecord *m_record = nullptr;
     QString *m_why = nullptr;
     qint64 m_pixels = 0;
+    int m_savedStates = 0;
 };
 
 } // namespace

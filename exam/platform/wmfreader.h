@@ -49,6 +49,7 @@ class WmfReader
 public:
     static constexpr qsizetype kMaxRecords = 1000000;
     static constexpr qint64 kMaxImagePixels = qint64(48) * 1024 * 1024;
+    static constexpr int kMaxSavedStates = 1024;
 
     // True when head starts with a placeable header key or a standard metafile header.
     static bool isWmf(QByteArrayView head);

@@ -52,17 +52,24 @@ constexpr ControlDesign kIntro1Controls[] = {
      .caption = "START", .font = kStartFont},
 };
 
-// The section 2 intro says what the letters of the comparison problems stand for, in a label
-// beside its start button.
+// The section 2 intro says what the letters of the comparison problems stand for, one letter a
+// line in labels beside its start button.
+constexpr FontSpec kLegendFont{.face = "Arial", .size = 12, .weight = 700, .charset = 178};
+constexpr ControlDesign legendLine(const char *name, int top, const char *caption)
+{
+    return {.kind = ControlKind::Label, .name = name, .rect = {3120, top, 5355, 390}, .caption = caption,
+            .font = kLegendFont, .backStyle = 0, .foreColor = kDarkBlue};
+}
+
 constexpr ControlDesign kIntro2Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {360, 480, 7935, 3015},
      .picture = "banner2.wmf"},
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {720, 3960, 7335, 1695},
      .picture = "legend.bmp"},
-    {.kind = ControlKind::Label, .name = "Label1", .rect = {3120, 5760, 5355, 1575},
-     .caption = "(أ) الكمية الأولى أكبر\n(ب) الكمية الثانية أكبر\n"
-                "(ج) الكميتان متساويتان\n(د) المعطيات لا تكفي للمقارنة",
-     .font = kArial1425Bold, .backStyle = 0, .foreColor = kDarkBlue},
+    legendLine("Label1", 5760, "(أ) الكمية الأولى أكبر"),
+    legendLine("Label2", 6150, "(ب) الكمية الثانية أكبر"),
+    legendLine("Label3", 6540, "(ج) الكميتان متساويتان"),
+    legendLine("Label4", 6930, "(د) المعطيات لا تكفي للمقارنة"),
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {120, 5760, 2775, 1575},
      .caption = "START", .font = kStartFontLight},
 };

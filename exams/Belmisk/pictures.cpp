@@ -152,18 +152,22 @@ QImage figure19()
 }
 
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
-// outside it; the region between the arc and ص is hatched.
+// outside it; the region between the arc and ص is hatched. The screen stretches the picture more
+// across than down, so it is drawn narrower by the same ratio to show a true circle there.
 QImage figure20()
 {
     QImage image(209, 183, QImage::Format_RGB32);
     QPainter painter;
     startFigure(image, painter);
 
-    const QPointF centre(92, 103);
-    const qreal radius = 64;
-    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-    const QPointF s = centre + QPointF(radius, 0);
-    const QPointF y = centre + QPointF(radius, -radius);
+    constexpr qreal kShownAcross = 4215.0 / 209.0;
+    constexpr qreal kShownDown = 3015.0 / 183.0;
+    const qreal squeeze = kShownDown / kShownAcross;
+    const QPointF centre(82, 104);
+    const qreal radius = 70;
+    const QRectF circle(centre.x() - radius * squeeze, centre.y() - radius, 2 * radius * squeeze, 2 * radius);
+    const QPointF s = centre + QPointF(radius * squeeze, 0);
+    const QPointF y = centre + QPointF(radius * squeeze, -radius);
     const QPointF z = centre + QPointF(0, -radius);
 
     QPainterPath square;
@@ -176,17 +180,16 @@ QImage figure20()
     painter.drawEllipse(circle);
     painter.drawPath(square);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5, 2.5);
+    painter.drawEllipse(centre, 2.5 * squeeze, 2.5);
     painter.setBrush(Qt::NoBrush);
 
     painter.setFont(figureFont(17));
-    drawLabel(painter, centre + QPointF(-10, 10), QStringLiteral("م"));
-    drawLabel(painter, s + QPointF(11, 8), QStringLiteral("س"));
-    drawLabel(painter, y + QPointF(10, -8), QStringLiteral("ص"));
-    drawLabel(painter, z + QPointF(-14, -12), QStringLiteral("ع"));
+    drawLabel(painter, centre + QPointF(-9, 11), QStringLiteral("م"));
+    drawLabel(painter, s + QPointF(10, 8), QStringLiteral("س"));
+    drawLabel(painter, y + QPointF(9, -8), QStringLiteral("ص"));
+    drawLabel(painter, z + QPointF(-12, -12), QStringLiteral("ع"));
     return image;
 }
-
 
 // --- Statements: the questions as an Arabic maths teacher writes them -------------------------
 // Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
@@ -200,10 +203,10 @@ struct Statement {
 
 const Statement kStatements[] = {
     // The first quantity is divided by س − ٢, so that their difference is zero, the stored key.
-    {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} على المقدار (س^{٢} + ٢س + ٤) ، س ≠ ٢ ؟"},
+    {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} ، س ≠ ٢\nعلى المقدار (س^{٢} + ٢س + ٤) ؟"},
     {2, {568, 126}, "انطلق رجل بسرعة معينة ، ولو زاد سرعته ٦ كم/س لقطع المسافة\nنفسها في ثلث الزمن المقرر ، فإن سرعته تساوي:"},
     {3, {568, 111}, "في فصل دراسي ثلث التلاميذ يكتبون و خُمسا التلاميذ يتابعون الشرح\nو الباقون و عددهم ٨ يلعبون ، فإن عدد تلاميذ الفصل يساوي:"},
-    {4, {378, 114}, "٢^{س} × ٣^{س} تساوي:"},
+    {4, {378, 114}, "ناتج الضرب\n٢^{س} × ٣^{س} يساوي:"},
     {5, {545, 137}, "_إذا كان_ (س + ص)^{٢} − (س − ص)^{٢} = ١٢\nفإن قيمة س ص تساوي:"},
     {6, {569, 161}, "_إذا كان_ س > ١ فإن ترتيب الأعداد\nس^{٢} ، {sqrt|س} ، {frac|١|س}\nترتيبًا تصاعديًا (من الأصغر إلى الأكبر) هو:"},
     {7, {568, 89}, "كم عددًا صحيحًا موجبًا س يحقق المتباينة س^{٢} ≤ ٢س ؟"},
@@ -212,19 +215,19 @@ const Statement kStatements[] = {
     {10, {570, 124}, "كم دقيقة يحتاجها قطار ليقطع مسافة ١ ميل\nإذا كانت سرعته المتوسطة ٥٠ ميلًا في الساعة ؟"},
     {11, {568, 90}, "_إذا كان_ س٪ من ص يساوي ١٠ فإن قيمة ص تساوي:"},
     {12, {568, 101}, "_إذا كان_ ٨^{٢س − ٤} = ١٦^{س} فإن قيمة س تساوي:"},
-    {13, {593, 103}, "_إذا كان_ {frac|١|٥} + {frac|٢|١٠} + {frac|٣|١٥} + {frac|٤|٢٠} + {frac|٥|٢٥} = س فإن قيمة س تساوي:"},
-    {14, {591, 113}, "الجذر التربيعي للمقدار {sqrt|٤} × {root|٣|٨} × {root|٤|١٦} × {root|٥|٣٢} يساوي:"},
+    {13, {593, 103}, "_إذا كان_ {frac|١|٥} + {frac|٢|١٠} + {frac|٣|١٥} + {frac|٤|٢٠} + {frac|٥|٢٥} = س\nفإن قيمة س تساوي:"},
+    {14, {591, 113}, "الجذر التربيعي للمقدار\n{sqrt|٤} × {root|٣|٨} × {root|٤|١٦} × {root|٥|٣٢} يساوي:"},
     // The question asks for س itself, so that ٥, the stored key, is the one right answer.
-    {15, {593, 98}, "_إذا كان_ س − ٥ = ٠ فإن قيمة س تساوي:"},
+    {15, {593, 98}, "_إذا كان_ س − ٥ = ٠\nفإن قيمة س تساوي:"},
     {16, {591, 89}, "مساحة الدائرة التي محيطها ١٠ط تساوي:"},
-    {17, {592, 100}, "محيط الدائرة المارة برؤوس مستطيل طوله ١٢ سم و عرضه ٥ سم يساوي:"},
-    {18, {616, 88}, "محيط المربع الذي مساحته تساوي مساحة دائرة محيطها ط سم يساوي:"},
+    {17, {592, 100}, "محيط الدائرة المارة برؤوس مستطيل\nطوله ١٢ سم و عرضه ٥ سم يساوي:"},
+    {18, {616, 88}, "محيط المربع الذي مساحته تساوي\nمساحة دائرة محيطها ط سم يساوي:"},
     {19, {317, 114}, "في الشكل المقابل:\nمساحة الجزء المظلل تساوي:"},
     {20, {375, 123}, "في الشكل المقابل: س ص ع م مربع ،\nإذا كانت مساحة الدائرة م تساوي ٢ط سم^{٢}\nفإن مساحة الجزء المظلل تساوي:"},
     {21, {581, 123}, "_قارن بين:_\nس      و      ١٢      _إذا كان_ {frac|س|٢} − ٢ > {frac|س|٣}"},
     {22, {579, 122}, "_قارن بين:_\nس      و      ص      حيث س ، ص موجبان ، {frac|١|س} = ١ + {frac|١|ص}"},
     {23, {580, 124}, "_قارن بين:_\nس^{٢} + ٤س + ٤      و      س^{٢} − ٤س + ٤\nعندما س = ٩٩٫٩"},
-    {24, {533, 121}, "_قارن بين:_\nأ      و      ب\n_إذا كان_ أ + ب = ١٠ ، أ − ب = ٢"},
+    {24, {533, 121}, "_إذا كان_ أ + ب = ١٠ ، أ − ب = ٢ ، _قارن بين:_\nأ      و      ب"},
     // س < −١ rather than س < ٠, so that −٣س is the greater, the stored key.
     {25, {533, 109}, "_قارن بين:_\n(٣س)^{٠}      و      −٣س      _إذا كان_ س < −١"},
     {26, {531, 99}, "_قارن بين:_\n٣^{٩} + ٣^{٩} + ٣^{٩}      و      ٣^{١٠}"},
@@ -581,9 +584,10 @@ void drawTarget(WmfWriter &writer, QSize box)
     writer.deleteObject(white);
 }
 
-// Where the result screen's total label lies on the clip-art, in the clip-art's own units: the
-// card is centred on it so that the total shows on the card.
-constexpr QPoint kCardCentre(2287, 547);
+// Where the result screen's total shows on the clip-art, in the clip-art's own units: across, the
+// middle of the total label; down, the middle of its first line (a label sets its text from its
+// top). The card is centred there so that the total shows on the card.
+constexpr QPoint kCardCentre(2287, 430);
 
 // A grinning smiley face in a graduation cap holding up an orange-red card in its upper right.
 void drawClipart(WmfWriter &writer, QSize)
@@ -595,14 +599,14 @@ void drawClipart(WmfWriter &writer, QSize)
     // The arm reaching up to the card, behind the face.
     QPainterPath arm;
     arm.moveTo(face + QPoint(560, -120));
-    arm.cubicTo(QPointF(1900, 1000), QPointF(2050, 900), QPointF(2150, 880));
-    arm.lineTo(QPointF(2290, 1000));
-    arm.cubicTo(QPointF(2100, 1120), QPointF(1850, 1250), QPointF(1560, 1450));
+    arm.cubicTo(QPointF(1900, 880), QPointF(2050, 780), QPointF(2150, 760));
+    arm.lineTo(QPointF(2290, 880));
+    arm.cubicTo(QPointF(2100, 1000), QPointF(1850, 1200), QPointF(1560, 1450));
     arm.closeSubpath();
     fillPath(writer, arm, QColor(255, 210, 0), outline, 24);
 
     // The card, held up in the upper right.
-    const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 370, 940, 740);
+    const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 340, 940, 680);
     const int cardPen = writer.createPen(outline, 24);
     const int cardBrush = writer.createSolidBrush(QColor(255, 69, 0));
     writer.selectObject(cardPen);
@@ -611,7 +615,7 @@ void drawClipart(WmfWriter &writer, QSize)
     // The hand gripping the card's lower edge.
     const int hand = writer.createSolidBrush(QColor(255, 210, 0));
     writer.selectObject(hand);
-    writer.ellipse(QRect(2100, 820, 260, 220));
+    writer.ellipse(QRect(2100, 700, 260, 220));
 
     // The face, its eyes and the grin with its teeth.
     writer.ellipse(QRect(face.x() - radius, face.y() - radius, 2 * radius, 2 * radius));

@@ -1,5 +1,6 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementmetafile.h"
@@ -11,7 +12,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -495,6 +498,223 @@ void drawTarget(WmfWriter &writer, QSize box)
     fillShape(writer, nock, azure);
 }
 
+// --- Title art -----------------------------------------------------------------------------
+
+// The photograph: an office where people work at computer screens; the nearest, at the right in
+// front, wears a headset. Drawn as a scene, then given a camera's softness, grain and darker
+// corners.
+QImage officePhotograph()
+{
+    const QSize size(1254, 1024);
+    QImage sharp(size, QImage::Format_RGB32);
+    QPainter p(&sharp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+
+    // The back wall, its windows with blinds, the ceiling lights and the carpet.
+    QLinearGradient wall(0, 0, 0, 560);
+    wall.setColorAt(0, QColor(214, 210, 198));
+    wall.setColorAt(1, QColor(172, 166, 152));
+    p.fillRect(QRect(0, 0, size.width(), 560), wall);
+    p.fillRect(QRect(0, 0, size.width(), 70), QColor(232, 232, 226));
+    for (int x = 80; x < size.width(); x += 300)
+        p.fillRect(QRect(x, 22, 180, 26), QColor(255, 255, 246));
+    for (int x = 60; x < size.width() - 200; x += 420) {
+        QLinearGradient sky(0, 110, 0, 420);
+        sky.setColorAt(0, QColor(190, 215, 240));
+        sky.setColorAt(1, QColor(236, 242, 248));
+        p.fillRect(QRect(x, 110, 300, 310), sky);
+        for (int y = 118; y < 420; y += 18)
+            p.fillRect(QRect(x, y, 300, 7), QColor(222, 224, 222));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(120, 118, 112), 8));
+        p.drawRect(QRect(x, 110, 300, 310));
+        p.setPen(Qt::NoPen);
+    }
+    QLinearGradient carpet(0, 560, 0, size.height());
+    carpet.setColorAt(0, QColor(92, 96, 110));
+    carpet.setColorAt(1, QColor(58, 60, 70));
+    p.fillRect(QRect(0, 560, size.width(), size.height() - 560), carpet);
+
+    auto monitor = [&p](QRectF screen, QColor glow) {
+        p.setBrush(QColor(36, 36, 40));
+        p.drawRoundedRect(screen.adjusted(-8, -8, 8, 8), 6, 6);
+        QLinearGradient light(screen.topLeft(), screen.bottomRight());
+        light.setColorAt(0, glow.lighter(130));
+        light.setColorAt(1, glow);
+        p.setBrush(light);
+        p.drawRect(screen);
+        // A program's window: its title bar and lines of text.
+        p.setBrush(QColor(20, 60, 150));
+        p.drawRect(QRectF(screen.left() + 6, screen.top() + 6, screen.width() - 12, screen.height() * 0.1));
+        p.setBrush(QColor(250, 250, 250, 200));
+        for (qreal y = screen.top() + screen.height() * 0.25; y < screen.bottom() - 10; y += screen.height() * 0.12)
+            p.drawRect(QRectF(screen.left() + 12, y, screen.width() * 0.6, screen.height() * 0.05));
+        p.setBrush(QColor(50, 50, 54));
+        p.drawRect(QRectF(screen.center().x() - 10, screen.bottom() + 8, 20, screen.height() * 0.18));
+        p.drawRect(QRectF(screen.center().x() - screen.width() * 0.22, screen.bottom() + 8 + screen.height() * 0.18,
+                          screen.width() * 0.44, 8));
+    };
+    auto person = [&p](QPointF head, qreal scale, QColor shirt, QColor skin, QColor hair, bool facingLeft) {
+        const qreal s = scale;
+        const qreal turn = facingLeft ? -1 : 1;
+        // Chair back, body and the arm reaching to the keyboard.
+        p.setBrush(QColor(30, 30, 34));
+        p.drawRoundedRect(QRectF(head.x() - turn * 10 * s - 40 * s, head.y() + 60 * s, 80 * s, 150 * s), 12 * s, 12 * s);
+        QPainterPath body;
+        body.moveTo(head.x() - 55 * s, head.y() + 250 * s);
+        body.cubicTo(head.x() - 60 * s, head.y() + 90 * s, head.x() - 30 * s, head.y() + 55 * s, head.x(), head.y() + 52 * s);
+        body.cubicTo(head.x() + 30 * s, head.y() + 55 * s, head.x() + 60 * s, head.y() + 90 * s, head.x() + 55 * s, head.y() + 250 * s);
+        body.closeSubpath();
+        p.setBrush(shirt);
+        p.drawPath(body);
+        QPainterPath arm;
+        arm.moveTo(head.x(), head.y() + 90 * s);
+        arm.cubicTo(head.x() + turn * 60 * s, head.y() + 120 * s, head.x() + turn * 90 * s, head.y() + 150 * s,
+                    head.x() + turn * 140 * s, head.y() + 150 * s);
+        arm.lineTo(head.x() + turn * 140 * s, head.y() + 175 * s);
+        arm.cubicTo(head.x() + turn * 80 * s, head.y() + 178 * s, head.x() + turn * 30 * s, head.y() + 150 * s,
+                    head.x() - turn * 10 * s, head.y() + 130 * s);
+        arm.closeSubpath();
+        p.setBrush(shirt.darker(115));
+        p.drawPath(arm);
+        p.setBrush(skin);
+        p.drawEllipse(QPointF(head.x() + turn * 145 * s, head.y() + 162 * s), 14 * s, 11 * s);
+        // Neck, head in profile with nose and ear, hair.
+        p.drawRect(QRectF(head.x() - 11 * s, head.y() + 25 * s, 22 * s, 32 * s));
+        p.drawEllipse(head, 32 * s, 38 * s);
+        p.drawEllipse(QPointF(head.x() + turn * 31 * s, head.y() + 4 * s), 6 * s, 8 * s);
+        p.setBrush(skin.darker(112));
+        p.drawEllipse(QPointF(head.x() - turn * 6 * s, head.y() + 2 * s), 7 * s, 10 * s);
+        QPainterPath hairline;
+        hairline.moveTo(head.x() - 34 * s, head.y() + 6 * s);
+        hairline.cubicTo(head.x() - 38 * s, head.y() - 40 * s, head.x() + 30 * s, head.y() - 52 * s, head.x() + turn * 34 * s,
+                         head.y() - 12 * s);
+        hairline.cubicTo(head.x() + turn * 10 * s, head.y() - 24 * s, head.x() - turn * 20 * s, head.y() - 10 * s,
+                         head.x() - turn * 30 * s, head.y() + 20 * s);
+        hairline.closeSubpath();
+        p.setBrush(hair);
+        p.drawPath(hairline);
+    };
+    auto desk = [&p](QRectF top) {
+        p.setBrush(QColor(150, 118, 84));
+        p.drawRect(top);
+        p.setBrush(QColor(104, 80, 56));
+        p.drawRect(QRectF(top.left(), top.bottom(), top.width(), top.height() * 2.2));
+    };
+
+    // The far row: a long desk, three screens and two colleagues at work.
+    desk(QRectF(0, 520, size.width(), 26));
+    monitor(QRectF(140, 392, 150, 106), QColor(120, 170, 220));
+    monitor(QRectF(560, 392, 150, 106), QColor(110, 160, 210));
+    monitor(QRectF(960, 392, 150, 106), QColor(125, 175, 225));
+    person(QPointF(400, 400), 0.55, QColor(160, 60, 60), QColor(206, 160, 124), QColor(40, 30, 24), true);
+    person(QPointF(820, 404), 0.55, QColor(60, 110, 90), QColor(222, 180, 146), QColor(90, 60, 30), true);
+
+    // The near desk with its screen and keyboard, and the nearest worker in a headset.
+    desk(QRectF(0, 800, 900, 40));
+    monitor(QRectF(150, 540, 360, 240), QColor(100, 150, 210));
+    p.setBrush(QColor(225, 225, 220));
+    p.drawRect(QRectF(460, 790, 240, 18));
+    const QPointF head(860, 560);
+    const qreal s = 1.6;
+    person(head, s, QColor(40, 70, 140), QColor(218, 170, 132), QColor(30, 22, 18), true);
+    // The headset: a band over the crown, the ear cup and the microphone's boom to the mouth.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 20, 22), 9 * s / 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(head.x() - 36 * s, head.y() - 46 * s, 72 * s, 80 * s), 20 * 16, 150 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(28, 28, 30));
+    p.drawEllipse(QPointF(head.x() + 6 * s, head.y() + 2 * s), 14 * s, 17 * s);
+    p.setPen(QPen(QColor(28, 28, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(head.x() + 2 * s, head.y() + 14 * s), QPointF(head.x() - 30 * s, head.y() + 28 * s));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(head.x() - 32 * s, head.y() + 28 * s), 6 * s, 5 * s);
+    p.end();
+
+    // A camera's softness, grain and darker corners.
+    QImage soft = sharp.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    std::mt19937 random(0x7a11u);
+    std::normal_distribution<float> grain(0.0f, 4.0f);
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    const qreal reach = std::hypot(centre.x(), centre.y());
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const qreal distance = std::hypot(x - centre.x(), y - centre.y()) / reach;
+            const qreal shade = 1.0 - 0.28 * distance * distance;
+            const float noise = grain(random);
+            auto channel = [&](int value) { return std::clamp(int(std::lround(value * shade + noise)), 0, 255); };
+            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
+        }
+    }
+    return soft;
+}
+
+// A small gold star, one of the bitmap pieces set among the lettering.
+QImage starPiece()
+{
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(QColor(150, 24, 12));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal r = i % 2 == 0 ? 11.5 : 4.5;
+        const qreal a = qDegreesToRadians(-90.0 + 36.0 * i);
+        const QPointF at(12 + r * std::cos(a), 12 + r * std::sin(a));
+        i == 0 ? star.moveTo(at) : star.lineTo(at);
+    }
+    star.closeSubpath();
+    QRadialGradient gold(12, 10, 12);
+    gold.setColorAt(0, QColor(255, 250, 190));
+    gold.setColorAt(1, QColor(230, 170, 20));
+    p.fillPath(star, gold);
+    return image;
+}
+
+// Decorative lettering: an offset shadow, the letters shaded from top to bottom colour in
+// bands, and a thin outline. Returns the letters' bounds.
+QRectF shadedLettering(WmfWriter &writer, const QString &text, const QRectF &box, QColor top, QColor bottom,
+                     QColor outline, int shadowOffset)
+{
+    QFont font(QStringLiteral("Amiri"));
+    font.setBold(true);
+    font.setPixelSize(200);
+    const QPainterPath letters = letteringPath(text, font, box);
+    fillSolid(writer, letters.translated(shadowOffset, shadowOffset), QColor(40, 20, 5));
+    fillShaded(writer, letters, top, bottom, 10);
+    strokeOutline(writer, letters, 10, outline);
+    return letters.boundingRect();
+}
+
+// The title art: the photograph over nearly the whole frame, and over its upper half the title
+// in two large lines of shaded lettering and a shorter line below them, set off by star pieces.
+void drawTitleArt(WmfWriter &writer, QSize box)
+{
+    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
+    const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
+    shadedLettering(writer, QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gold, red, brown, 70);
+    shadedLettering(writer, QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gold, red, brown, 70);
+    const QRectF third = shadedLettering(writer, QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
+                                         QColor(255, 255, 225), QColor(240, 170, 40), brown, 45);
+    const QImage star = starPiece();
+    const int side = 420;
+    for (qreal x : {third.left() - side - 150, third.right() + 150})
+        writer.stretchDib(QRect(int(x), int(third.center().y() - side / 2), side, side), star);
+}
+
+// A section banner: two centred lines of lettering shaded from orange to yellow, on a transparent
+// ground.
+void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
+{
+    const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
+    shadedLettering(writer, first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), yellow, orange, outline, 45);
+    shadedLettering(writer, second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+                    yellow, orange, outline, 45);
+}
+
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 
@@ -524,6 +744,14 @@ Recipes deliverableRecipes()
                                            return statementPicture(size, markup, kPanel);
                                        }));
     }
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
+                                [](WmfWriter &writer) { drawTitleArt(writer, {10833, 8313}); }));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
+        drawBanner(writer, {8503, 2563}, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
+    }));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
+        drawBanner(writer, {8503, 2563}, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
     for (const MetafileStatement &statement : kMetafileStatements) {

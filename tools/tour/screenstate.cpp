@@ -10,6 +10,7 @@
 #include "exam/platform/twips.h"
 #include "exam/screenregistry.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 
 namespace {
@@ -108,7 +109,9 @@ QJsonValue controlState(const QObject *object, int creationTabIndex)
     } else {
         return QJsonValue::Undefined;
     }
-    if (widget->focusPolicy() & Qt::TabFocus) {
+    // Buttons take the focus: in the screen's focus order where it has one, else in the order
+    // they were made.
+    if (qobject_cast<const QAbstractButton *>(widget)) {
         const QVariant stored = widget->property("tabIndex");
         state["tabIndex"] = stored.isValid() ? stored.toInt() : creationTabIndex;
     }

@@ -1,0 +1,97 @@
+// tour as the reviews use it: steps through the real widgets, refused clicks, ticks, the close
+// box, and the state it writes.
+
+#include "exams/deliverables.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct TourRun {
+    int status = -1;
+    QJsonObject state;
+};
+
+TourRun runTour(const QString &deliverable, const QStringList &steps)
+{
+    QTemporaryDir directory;
+    const QString json = directory.filePath("state.json");
+    QProcess process;
+    process.start(QStringLiteral(TOUR_PROGRAM), QStringList{deliverable, "--json", json} + steps);
+    process.waitForFinished(120000);
+    TourRun run;
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    QFile file(json);
+    if (file.open(QIODevice::ReadOnly))
+        run.state = QJsonDocument::fromJson(file.readAll()).object();
+    return run;
+}
+
+QJsonObject screen(const TourRun &run, const QString &name)
+{
+    for (const QJsonValue &value : run.state["screens"].toArray()) {
+        if (value["name"] == name)
+            return value.toObject();
+    }
+    return {};
+}
+
+QJsonObject control(const QJsonObject &screen, const QString &name)
+{
+    for (const QJsonValue &value : screen["controls"].toArray()) {
+        if (value["name"] == name)
+            return value.toObject();
+    }
+    return {};
+}
+
+} // namespace
+
+class TourTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void steps_data()
+    {
+        QTest::addColumn<QString>("deliverable");
+        for (const exams::Deliverable &deliverable : exams::kDeliverables)
+            QTest::newRow(deliverable.name) << QString::fromUtf8(deliverable.name);
+    }
+
+    void steps()
+    {
+        QFETCH(QString, deliverable);
+        // A click on an unloaded screen is refused and stops the run; what went before stays.
+        TourRun refused = runTour(deliverable, {"Form1.Command1", "Form2.Option1", "Form34.Command1"});
+        QCOMPARE(refused.status, 1);
+        QCOMPARE(refused.state["deliverable"].toString(), deliverable);
+        QCOMPARE(screen(refused, "Form34")["visible"].toBool(), true);
+        QCOMPARE(screen(refused, "Form2")["loaded"].toBool(), false);
+        QCOMPARE(screen(refused, "Form2").keys(), (QStringList{"loaded", "name"}));
+
+        // Two ticks, an answer by key, the close box; nothing runs after the end.
+        TourRun ended = runTour(deliverable, {"tick:2", "Form1.Command1", "Form34.Command1",
+                                              "key:Form2.Option2:Space", "close:Form2", "tick"});
+        QCOMPARE(ended.status, 0);
+        QVERIFY(ended.state["ended"].toBool());
+        const QJsonObject title = screen(ended, "Form1");
+        QCOMPARE(title["visible"].toBool(), false);
+        QCOMPARE(control(title, "Timer1")["interval"].toInt(), 500);
+        const QJsonObject question1 = screen(ended, "Form2");
+        QCOMPARE(control(question1, "Option2")["value"].toBool(), true);
+        QCOMPARE(control(question1, "Option2")["kind"].toString(), QString("OptionButton"));
+        QVERIFY(question1["picture"].isObject());
+        QCOMPARE(question1["caption"].toString(), QString("( \" 1 \" )"));
+        QVERIFY(screen(ended, "Form3")["loaded"].toBool());
+        QCOMPARE(screen(ended, "Form3")["visible"].toBool(), false);
+    }
+};
+
+QTEST_MAIN(TourTest)
+#include "tst_tour.moc"
