@@ -644,15 +644,15 @@ const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128
 
 using IconDrawing = void (*)(QPainter &, bool twoColours);
 
-QImage iconImage(const IconImage &spec, IconDrawing draw)
+QImage iconImage(const IconImage &wanted, IconDrawing draw)
 {
-    QImage image(spec.size, QImage::Format_ARGB32);
+    QImage image(wanted.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
+    painter.scale(wanted.size.width() / 32.0, wanted.size.height() / 32.0);
     painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, spec.colors == IcoWriter::Colors::Two);
+    draw(painter, wanted.colors == IcoWriter::Colors::Two);
     return image;
 }
 
@@ -696,23 +696,28 @@ void drawPageIcon(QPainter &p, bool two)
 
 void drawCardIndexIcon(QPainter &p, bool two)
 {
-    // The cards stand in the open box; one is lifted out by the hand.
+    // The cards stand in the open box; one is lifted out of it by the hand coming from the right.
     for (int i = 0; i < 4; ++i) {
         p.setBrush(vga::white);
-        p.drawRect(QRectF(4 + i * 2, 12 - i, 18, 10));
+        p.drawRect(QRectF(3 + i * 2, 13 - i, 17, 9));
     }
-    p.setBrush(two ? vga::white : vga::white);
-    p.drawRect(QRectF(14, 2, 15, 10));
+    p.setBrush(vga::white);
+    p.drawRect(QRectF(9, 1, 14, 13));
     p.setPen(two ? vga::black : vga::blue);
-    p.drawLine(QPointF(16, 5), QPointF(27, 5));
+    p.drawLine(QPointF(11, 5), QPointF(20, 5));
     p.setPen(two ? vga::black : vga::red);
-    p.drawLine(QPointF(16, 8), QPointF(25, 8));
+    p.drawLine(QPointF(11, 8), QPointF(18, 8));
     p.setPen(vga::black);
-    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {25, 17}, {29, 14}, {29, 27}, {25, 30}, {1, 30}});
-    shape(p, two ? vga::white : vga::olive, {{25, 17}, {29, 14}, {29, 27}, {25, 30}});
+    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
+    shape(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
     p.setBrush(two ? vga::white : vga::silver);
-    p.drawRect(QRectF(9, 21, 8, 4));
-    hand(p, QPointF(22, 3), two);
+    p.drawRect(QRectF(8, 21, 8, 4));
+    // The hand, mirrored: its cuff at the right edge, its fingers over the lifted card.
+    p.save();
+    p.translate(41, 0);
+    p.scale(-1, 1);
+    hand(p, QPointF(11, 7), two);
+    p.restore();
 }
 
 void drawPenIcon(QPainter &p, bool two)
@@ -788,7 +793,7 @@ void drawAbcIcon(QPainter &p, bool two)
 
 Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
 {
-    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &spec) { return iconImage(spec, draw); });
+    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
 }
 
 QString questionFile(int question, const char *role)
