@@ -2,6 +2,7 @@
 #include "exams/Belmisk/content.h"
 #include "exams/Qorvane/content.h"
 #include "exams/Tandrel/content.h"
+#include "exams/Vospreth/content.h"
 #include "tools/assetgen/statementtypesetter.h"
 
 #include <QDir>
@@ -59,6 +60,10 @@ const std::vector<Deliverable> &deliverables()
          {twoSizes("icon-notepad.ico"), twoSizes("icon-pencil.ico"), twoSizes("icon-folder.ico"),
           {"icon-abc.ico", {{32, 1}, {32, 4}}},
           {"icon-question.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
+        // Stripes of F0F0E2 and E4E4CA in equal parts.
+        {"Vospreth", &exams::vospreth, QColor(234, 234, 214),
+         {twoSizes("icon-tick.ico"), twoSizes("icon-tray.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
+          {"icon-exclamation.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
     };
     return all;
 }
