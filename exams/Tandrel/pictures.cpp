@@ -194,7 +194,7 @@ const Statement kStatements[] = {
     {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
     {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
     // 60 % of x is the greater, as the stored key has it, only for a negative x.
-    {25, {557, 148}, "_قارن_ بين: ٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
+    {25, {557, 148}, "_قارن_ بين:\n٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
     {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
     {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
     {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
@@ -661,6 +661,8 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QStrin
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+// The statements of one exam sheet are set at much the same size: the short ones no larger.
+constexpr qreal kStatementLargestFont = 38;
 
 QString questionFile(int question, const char *role)
 {
@@ -685,7 +687,7 @@ Recipes deliverableRecipes()
         const QString markup = QString::fromUtf8(statement.markup);
         recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
                                        [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kPanel);
+                                           return statementPicture(size, markup, kPanel, kStatementLargestFont);
                                        }));
     }
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,

@@ -542,7 +542,7 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     return fontSize;
 }
 
-QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel)
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel, qreal maxFontSize)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
@@ -551,7 +551,7 @@ QImage statementPicture(QSize size, const QString &markup, const PanelStyle &pan
     const int marginX = frame + std::max(8, size.width() / 40);
     const int marginY = frame + std::max(3, size.height() / 24);
     const QRectF box = QRectF(image.rect()).adjusted(marginX, marginY, -marginX, -marginY);
-    const qreal fontSize = typesetter.draw(painter, box);
+    const qreal fontSize = typesetter.draw(painter, box, maxFontSize);
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the statement would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());
