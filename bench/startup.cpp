@@ -3,6 +3,9 @@
 // memory, each against the first program (the baseline).
 #include <fcntl.h>
 #include <spawn.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,14 +36,14 @@ struct Program {
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: startupbench [-n runs] [-w warm-up runs] [-q] baseline program...\n"
+                 "usage: startupbench [-n runs] [-w warm-up runs] [-t seconds] [-q] baseline program...\n"
                  "Runs every program (the first is the baseline) as a process, alternating,\n"
                  "and prints the median time to exit and the peak resident memory.\n"
-                 "-q discards the programs' own output.\n");
+                 "-t kills a run that takes longer (default 30 s); -q discards the programs' output.\n");
 }
 
 // quiet: the program's output and messages go to /dev/null.
-bool runOnce(const std::string &path, bool quiet, Run &run)
+bool runOnce(const std::string &path, bool quiet, int timeLimitSeconds, Run &run)
 {
     char *argv[] = {const_cast<char *>(path.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
@@ -56,6 +59,20 @@ bool runOnce(const std::string &path, bool quiet, Run &run)
     if (spawned != 0) {
         std::fprintf(stderr, "startupbench: cannot start %s: %s\n", path.c_str(), std::strerror(spawned));
         return false;
+    }
+    // A program that never quits (a message box waiting for a click) is killed at the time limit.
+    const int exitFd = int(syscall(SYS_pidfd_open, pid, 0));
+    if (exitFd >= 0) {
+        pollfd exited{exitFd, POLLIN, 0};
+        int ready = 0;
+        do {
+            ready = poll(&exited, 1, timeLimitSeconds * 1000);
+        } while (ready < 0 && errno == EINTR);
+        close(exitFd);
+        if (ready == 0) {
+            kill(pid, SIGKILL);
+            std::fprintf(stderr, "startupbench: %s did not quit within %d s\n", path.c_str(), timeLimitSeconds);
+        }
     }
     int status = 0;
     rusage usage{};
@@ -92,16 +109,17 @@ int main(int argc, char **argv)
     int runs = 10;
     int warmUps = 1;
     bool quiet = false;
+    int timeLimit = 30;
     std::vector<Program> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "-n" || arg == "-w") && i + 1 < argc) {
+        if ((arg == "-n" || arg == "-w" || arg == "-t") && i + 1 < argc) {
             const int value = std::atoi(argv[++i]);
-            if (value < (arg == "-n" ? 1 : 0)) {
+            if (value < (arg == "-w" ? 0 : 1)) {
                 usage();
                 return EXIT_FAILURE;
             }
-            (arg == "-n" ? runs : warmUps) = value;
+            (arg == "-n" ? runs : arg == "-w" ? warmUps : timeLimit) = value;
         } else if (arg == "-q") {
             quiet = true;
         } else if (arg == "-h" || arg == "--help") {
@@ -120,7 +138,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < warmUps; ++round) {
         for (Program &program : programs) {
             Run ignored;
-            if (!runOnce(program.path, quiet, ignored))
+            if (!runOnce(program.path, quiet, timeLimit, ignored))
                 return EXIT_FAILURE;
         }
     }
@@ -128,7 +146,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < runs; ++round) {
         for (Program &program : programs) {
             Run run;
-            if (!runOnce(program.path, quiet, run))
+            if (!runOnce(program.path, quiet, timeLimit, run))
                 return EXIT_FAILURE;
             program.runs.push_back(run);
         }

@@ -1,6 +1,7 @@
 # exam_add_program(NAME <Name> CONTENT <Name>_content)
 # The program of one deliverable: apps/<Name>/main.cpp linked with that deliverable's content
-# library (which carries its picture assets), written to bin/<Name>.
+# library (which carries its picture assets), written to bin/<Name>, with its version block,
+# program icon and install rules (cmake/ExamInstall.cmake).
 function(exam_add_program)
     cmake_parse_arguments(ARG "" "NAME;CONTENT" "" ${ARGN})
     if(NOT ARG_NAME)
@@ -13,19 +14,10 @@ function(exam_add_program)
         message(FATAL_ERROR "exam_add_program(${ARG_NAME}): no content library ${ARG_CONTENT}")
     endif()
 
-    set(sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    if(WIN32)
-        # The program file's version block: file and product version 1.00, the deliverable's
-        # name as product and internal name.
-        set(EXAM_PROGRAM_NAME ${ARG_NAME})
-        configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in
-                       ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}-version.rc @ONLY)
-        list(APPEND sources ${CMAKE_CURRENT_BINARY_DIR}/${ARG_NAME}-version.rc)
-    endif()
-
-    qt_add_executable(${ARG_NAME} ${sources})
+    qt_add_executable(${ARG_NAME} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
     target_link_libraries(${ARG_NAME} PRIVATE ${ARG_CONTENT})
     set_target_properties(${ARG_NAME} PROPERTIES
         WIN32_EXECUTABLE TRUE
         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    exam_add_program_files(TARGET ${ARG_NAME})
 endfunction()

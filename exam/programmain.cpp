@@ -7,10 +7,22 @@
 
 namespace exam {
 
+void describeProgram(const ExamContent &content)
+{
+    const QString name = QString::fromUtf8(content.name);
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    // The desktop shows the program icon through the installed desktop entry that this name
+    // matches. No application-wide window icon is set: a window that has none of its own takes
+    // the application's, and the screens that store no icon must keep the platform's default.
+    QGuiApplication::setDesktopFileName(name);
+}
+
 int runExamProgram(int argc, char **argv, const ExamContent &content)
 {
     QApplication application(argc, argv);
     platform::Program program(QString::fromUtf8(content.name));
+    describeProgram(content);
     Exam exam(content, program);
     exam.start();
     return application.exec();

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using assetgen::WmfWriter;
 using platform::Picture;
@@ -336,14 +338,71 @@ private Q_SLOTS:
         QCOMPARE(platform::WmfCodePage::decode(bytes, 178, u"Arabic Transparent"_s), text);
     }
 
-    void writerRefusesTextOutsideCodePage()
+    // The writer keeps its first failure and reports it instead of a metafile.
+    void writerErrors_data()
     {
+        QTest::addColumn<std::function<void(WmfWriter &)>>("write");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("text outside the Arabic code page") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.selectObject(w.createFont({.face = u"Arial"_s, .height = -20, .charset = 178}));
+            w.textOut(QPoint(0, 0), u"日本"_s);
+        }) << u"outside the Arabic code page"_s;
+        QTest::addRow("Arabic in a Latin font") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.selectObject(w.createFont({.face = u"Arial"_s, .height = -20}));
+            w.textOut(QPoint(0, 0), u"ب"_s);
+        }) << u"outside ASCII for character set 0"_s;
+        QTest::addRow("coordinate beyond 16 bits") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.rectangle(QRect(0, 0, 40000, 10));
+        }) << u"coordinate 40000 does not fit 16 bits"_s;
+        QTest::addRow("select of a deleted object") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            const int brush = w.createSolidBrush(Qt::red);
+            w.deleteObject(brush);
+            w.selectObject(brush);
+        }) << u"select of object 1, which does not exist"_s;
+        QTest::addRow("delete twice") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.deleteObject(0);
+            w.deleteObject(0);
+        }) << u"delete of object 0, which does not exist"_s;
+        QTest::addRow("advances for the wrong count") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.extTextOut(QPoint(0, 0), u"abc"_s, 0, {}, {10, 10});
+        }) << u"2 advances for 3 bytes of text"_s;
+        QTest::addRow("face too long") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.createFont({.face = QString(40, u'x'), .height = -20});
+        }) << u"cannot be stored"_s;
+        QTest::addRow("empty bitmap") << std::function<void(WmfWriter &)>([](WmfWriter &w) {
+            w.stretchDib(QRect(0, 0, 10, 10), QImage());
+        }) << u"BMP: cannot write an image of 0 x 0"_s;
+    }
+    void writerErrors()
+    {
+        QFETCH(std::function<void(WmfWriter &)>, write);
+        QFETCH(QString, error);
         WmfWriter writer = canvas();
-        writer.selectObject(writer.createFont({.face = u"Arial"_s, .height = -20, .charset = 178}));
-        writer.textOut(QPoint(0, 0), u"日本"_s);
-        QString error;
-        QVERIFY(!writer.finish(&error));
-        QVERIFY2(error.contains(u"outside the Arabic code page"_s), qPrintable(error));
+        write(writer);
+        writer.rectangle(QRect(0, 0, 10, 10)); // later records keep the first failure
+        QString why;
+        QVERIFY(!writer.finish(&why));
+        QVERIFY2(why.startsWith(u"WMF: "_s) && why.contains(error), qPrintable(why));
+    }
+
+    void writerRefusesUnfitFrames_data()
+    {
+        QTest::addColumn<QRect>("box");
+        QTest::addColumn<int>("unitsPerInch");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("box beyond 16 bits") << QRect(0, 0, 40000, 100) << 1440 << u"bounding box does not fit"_s;
+        QTest::addRow("empty box") << QRect(0, 0, 0, 100) << 1440 << u"bounding box does not fit"_s;
+        QTest::addRow("no units per inch") << QRect(0, 0, 100, 100) << 0 << u"units per inch 0 out of range"_s;
+    }
+    void writerRefusesUnfitFrames()
+    {
+        QFETCH(QRect, box);
+        QFETCH(int, unitsPerInch);
+        QFETCH(QString, error);
+        WmfWriter writer(box, unitsPerInch);
+        QString why;
+        QVERIFY(!writer.finish(&why));
+        QVERIFY2(why.contains(error), qPrintable(why));
     }
 
     // Text lands where its alignment puts it: centred on x, above the baseline or below the top.

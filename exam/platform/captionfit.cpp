@@ -25,8 +25,8 @@ constexpr int kButtonFrameY = 2;
 
 // Where a caption holds Arabic and Latin runs, each run's own font would place its underline at
 // its own depth (the Arabic font's lies far below the baseline); one underline across the line,
-// at the Latin font's depth, is what the designer saw.
-// Relative to the layout's origin; metrics: the Latin font's, underlined.
+// at the Latin font's depth, is what the designer saw. Relative to the layout's origin;
+// metrics: the Latin font's, underlined.
 QRectF underlineRect(const QTextLine &line, const QFontMetricsF &metrics)
 {
     const QRectF text = line.naturalTextRect();
@@ -105,12 +105,14 @@ void drawLaidOut(QPainter &painter, ControlKind kind, const QRect &area, const Q
     constexpr qreal kAntialiasing = 1.0;
     const qreal roomAbove = top + inkTop - kAntialiasing - area.top();
     const qreal overBelow = top + inkBottom + kAntialiasing - (area.top() + area.height());
-    if (roomAbove - overBelow < 0)
-        top -= (roomAbove + overBelow) / 2; // no room to spare: centre the ink
-    else if (roomAbove < 0)
+    if (roomAbove - overBelow < 0) {
+        // No room to spare: a label keeps its first line whole, a button centres the ink.
+        top -= kind == ControlKind::Label ? roomAbove : (roomAbove + overBelow) / 2;
+    } else if (roomAbove < 0) {
         top -= roomAbove;
-    else if (overBelow > 0)
+    } else if (overBelow > 0) {
         top -= overBelow;
+    }
     const QPointF origin(area.left(), top);
     layout.draw(&painter, origin);
     if (underline) {

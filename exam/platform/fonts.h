@@ -7,7 +7,7 @@
 namespace platform {
 
 // The Qt font for a stored font. Faces that the machine lacks go through one substitution
-// table to installed Latin and Arabic fonts (with a size factor where a substitute runs wide),
+// table to installed Latin and Arabic fonts (with a size factor where a substitute runs large),
 // so that captions shape correctly and fit their controls as designed.
 QFont toQFont(const FontSpec &spec);
 

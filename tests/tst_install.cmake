@@ -1,0 +1,88 @@
+# Installs the build into a fresh prefix and checks what each program brings: the program in bin,
+# its desktop entry (valid, naming the program, its icon and the Education category) and its icon
+# in the hicolor theme at 16, 32 and 48 pixels, each a PNG of that size.
+# cmake -DBUILD_DIR=<build> -DPREFIX=<tmp> -DPROGRAMS=<Name,...> -P tst_install.cmake
+cmake_minimum_required(VERSION 3.25)
+
+foreach(required BUILD_DIR PREFIX PROGRAMS)
+    if(NOT DEFINED ${required})
+        message(FATAL_ERROR "tst_install: ${required} is not given")
+    endif()
+endforeach()
+string(REPLACE "," ";" programs "${PROGRAMS}")
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+
+set(failures "")
+macro(fail text)
+    list(APPEND failures "${text}")
+endmacro()
+
+find_program(validate desktop-file-validate)
+foreach(name IN LISTS programs)
+    set(program ${PREFIX}/bin/${name})
+    execute_process(COMMAND test -x ${program} RESULT_VARIABLE executable)
+    if(NOT executable EQUAL 0)
+        fail("${program} is missing or not executable")
+    endif()
+
+    set(desktop ${PREFIX}/share/applications/${name}.desktop)
+    if(NOT EXISTS ${desktop})
+        fail("${desktop} is missing")
+    else()
+        # Read whole: a line's semicolons would split a CMake list.
+        file(READ ${desktop} entry)
+        set(entry "\n${entry}")
+        foreach(line "[Desktop Entry]" "Type=Application" "Name=${name}" "Exec=${name}"
+                     "Icon=${name}")
+            string(FIND "${entry}" "\n${line}\n" at)
+            if(at EQUAL -1)
+                fail("${desktop} lacks the line ${line}")
+            endif()
+        endforeach()
+        string(FIND "${entry}" "\nCategories=Education;\n" at)
+        if(at EQUAL -1)
+            fail("${desktop} lacks the line Categories=Education;")
+        endif()
+        if(validate)
+            execute_process(COMMAND ${validate} ${desktop} RESULT_VARIABLE valid
+                            OUTPUT_VARIABLE said ERROR_VARIABLE said)
+            if(NOT valid EQUAL 0)
+                fail("${desktop} is not valid: ${said}")
+            endif()
+        endif()
+    endif()
+
+    foreach(size 16 32 48)
+        set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${name}.png)
+        if(NOT EXISTS ${png})
+            fail("${png} is missing")
+            continue()
+        endif()
+        # The PNG signature, then the IHDR chunk whose first fields are width and height.
+        file(READ ${png} head LIMIT 24 HEX)
+        string(SUBSTRING "${head}" 0 16 signature)
+        string(SUBSTRING "${head}" 32 16 dimensions)
+        math(EXPR wanted "${size}" OUTPUT_FORMAT HEXADECIMAL)
+        string(REPLACE "0x" "" wanted "${wanted}")
+        string(LENGTH "${wanted}" digits)
+        math(EXPR padding "8 - ${digits}")
+        string(REPEAT "0" ${padding} zeros)
+        set(side "${zeros}${wanted}")
+        if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL "${side}${side}")
+            fail("${png} is not a ${size}x${size} PNG (${head})")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    list(JOIN failures "\n  " text)
+    message(FATAL_ERROR "install check failed:\n  ${text}")
+endif()
+list(LENGTH programs count)
+message(STATUS "installed ${count} programs with their desktop entries and icons")
