@@ -699,8 +699,14 @@ void target(WmfWriter &writer)
     const QColor rings[] = {QColor(0, 0, 160), QColor(255, 255, 255), QColor(0, 70, 220), QColor(255, 255, 255),
                             QColor(30, 130, 255), QColor(255, 255, 255), QColor(0, 0, 190)};
     const int rimPen = writer.createPen(QColor(0, 0, 90), 30);
+    // Turned away to the left, the target shows the thickness of its board on the right.
+    const int edge = writer.createSolidBrush(QColor(0, 0, 100));
+    writer.selectObject(rimPen);
+    writer.selectObject(edge);
+    writer.ellipse(QRect(centre.x() - 1450 + 160, centre.y() - 1650, 2 * 1450, 2 * 1650));
+    writer.deleteObject(edge);
     for (int i = 0; i < 7; ++i) {
-        const int rx = 1450 - i * 200;
+        const int rx = 1450 - i * 200 - i * 12;
         const int ry = 1650 - i * 228;
         const int brush = writer.createSolidBrush(rings[i]);
         writer.selectObject(i == 0 ? rimPen : nullPen);
