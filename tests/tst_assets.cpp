@@ -2,8 +2,10 @@
 #include "exams/Belmisk/content.h"
 #include "exams/Qorvane/content.h"
 #include "exams/Tandrel/content.h"
+#include "exams/Vospreth/content.h"
 #include "tools/assetgen/statementtypesetter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -58,6 +60,10 @@ const std::vector<Deliverable> &deliverables()
          {twoSizes("icon-notepad.ico"), twoSizes("icon-pencil.ico"), twoSizes("icon-folder.ico"),
           {"icon-abc.ico", {{32, 1}, {32, 4}}},
           {"icon-question.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
+        // Stripes of F0F0E2 and E4E4CA in equal parts.
+        {"Vospreth", &exams::vospreth, QColor(234, 234, 214),
+         {twoSizes("icon-tick.ico"), twoSizes("icon-tray.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
+          {"icon-exclamation.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
     };
     return all;
 }
@@ -177,6 +183,8 @@ class TestAssets : public QObject
 private Q_SLOTS:
     void formatAndSize_data();
     void formatAndSize();
+    void nothingEmbeddedBeyondTheContent_data();
+    void nothingEmbeddedBeyondTheContent();
     void iconImages_data();
     void iconImages();
     void backgroundColour_data();
@@ -239,6 +247,26 @@ void TestAssets::formatAndSize()
     QVERIFY2(picture, qPrintable(error));
     QCOMPARE(picture->format(), format);
     QCOMPARE(picture->storedSize(), size);
+}
+
+void TestAssets::nothingEmbeddedBeyondTheContent_data()
+{
+    QTest::addColumn<QString>("deliverable");
+    for (const Deliverable &d : deliverables())
+        QTest::addRow("%s", d.name) << QString::fromLatin1(d.name);
+}
+
+void TestAssets::nothingEmbeddedBeyondTheContent()
+{
+    // A picture under a name the content never uses is a misnamed asset.
+    QFETCH(QString, deliverable);
+    QStringList named;
+    for (const exam::AssetDesign &asset : ::deliverable(deliverable).content().assets)
+        named << QString::fromLatin1(asset.file);
+    const QStringList embedded = QDir(QStringLiteral(":/") + deliverable).entryList(QDir::Files);
+    QVERIFY(!embedded.isEmpty());
+    for (const QString &file : embedded)
+        QVERIFY2(named.contains(file), qPrintable(file));
 }
 
 void TestAssets::iconImages_data()

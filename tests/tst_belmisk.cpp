@@ -205,6 +205,31 @@ private Q_SLOTS:
         QCOMPARE(answer->picture().has_value(), caption.isEmpty());
     }
 
+    // The title and intro screens' captions (no blank after the colons) and their start buttons'
+    // one face at two weights.
+    void plainScreens_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("weight");
+        QTest::addRow("title") << 1 << "Belmisk" << 600;
+        QTest::addRow("section1") << kIntro1 << QString::fromUtf8("أولا:مسائل الاختيار من متعدد") << 600;
+        QTest::addRow("section2") << kIntro2 << QString::fromUtf8("ثانيا:مسائل المقارنات") << 300;
+    }
+    void plainScreens()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, caption);
+        QFETCH(int, weight);
+        ExamRun run(exams::belmisk());
+        QVERIFY(form == 1 || run.goToQuestion(form == kIntro1 ? 1 : 21));
+        QCOMPARE(run.registry().loadedScreen(form)->windowTitle(), caption);
+        auto *start = run.control<platform::CommandButton>(form, "Command1");
+        QCOMPARE(QString::fromUtf8(start->fontSpec().face), QStringLiteral("Bookman Old Style"));
+        QCOMPARE(start->fontSpec().size, 36.0);
+        QCOMPARE(start->fontSpec().weight, weight);
+    }
+
     // The section 1 intro does not blink; the section 2 intro's start button swaps its caption;
     // the result screen flashes its heading's frame and never the total label's.
     void blinkingScreens()
@@ -216,7 +241,6 @@ private Q_SLOTS:
         platform::Timer *intro2 = run.registry().blinkTimer(kIntro2);
         QVERIFY(intro2);
         auto *start = run.control<platform::CommandButton>(kIntro2, "Command1");
-        QCOMPARE(start->fontSpec().weight, 300);
         const QString arabic = QString::fromUtf8("إبــــدأ");
         const QString captions[] = {QStringLiteral("START"), arabic, QStringLiteral("START"), arabic};
         for (const QString &caption : captions) {

@@ -152,6 +152,19 @@ private Q_SLOTS:
                     continue;
                 check(screen->objectName() + "." + widget->objectName(), captionOf(widget),
                       fontOf(widget), twipsOf(widget), *kind);
+                // An option picture is as wide as its button at most (its height is the
+                // design's, which lets some pictures reach into the frame).
+                auto *option = qobject_cast<const platform::OptionButton *>(widget);
+                if (option && option->picture()) {
+                    ++checked;
+                    const int button = platform::twipsToPixels(twipsOf(widget).width());
+                    const int picture = option->picture()->naturalSize().width();
+                    if (picture > button)
+                        failures.append(QStringLiteral("%1.%2 picture %3 wide on a button of %4")
+                                            .arg(screen->objectName(), widget->objectName())
+                                            .arg(picture)
+                                            .arg(button));
+                }
             }
         }
         // Captions that blink in, and the largest total.

@@ -461,6 +461,37 @@ private Q_SLOTS:
         QVERIFY(button.shortcut().isEmpty());
     }
 
+
+    // A command button reads left to right whatever its letters, so the arrows of "التالي >>"
+    // stay at its right end and point right; a right-to-left line would move and mirror them.
+    void commandButtonReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("next") << u"التالي >>"_s;
+        QTest::addRow("back") << u"<< السابق"_s;
+    }
+    void commandButtonReadsLeftToRight()
+    {
+        QFETCH(QString, caption);
+        Screen screen(u"Form4"_s, QSize(4500, 1500));
+        platform::CommandButton button(&screen, u"Command1"_s);
+        button.setFontSpec({.face = "Arial", .size = 20, .weight = 400, .underline = false, .charset = 178});
+        button.resize(300, 50);
+        const QImage bare = button.grab().toImage();
+        button.setCaption(caption);
+        const QImage drawn = button.grab().toImage();
+
+        const auto written = [&](Qt::TextFlag direction) {
+            QImage image = bare;
+            QPainter painter(&image);
+            painter.setFont(button.font());
+            painter.setPen(button.palette().color(QPalette::ButtonText));
+            painter.drawText(QRect(4, 2, 292, 46), Qt::AlignCenter | Qt::TextDontClip | direction, caption);
+            return image;
+        };
+        QCOMPARE(drawn, written(Qt::TextForceLeftToRight));
+        QVERIFY(drawn != written(Qt::TextForceRightToLeft));
+    }
     // Samples of a 100 x 50 option button: the face inside, the top-left and bottom-right edges.
     void optionButtonLook_data()
     {

@@ -596,6 +596,44 @@ private Q_SLOTS:
         QVERIFY(continued.top() < 40); // at the current position, not at the records' own point
     }
 
+    // Right-to-left reading keeps an Arabic line's first word at the right end and puts a
+    // closing colon at its left end; without it the colon stands at the right.
+    void rightToLeftReading_data()
+    {
+        QTest::addColumn<quint16>("align");
+        QTest::addColumn<quint16>("options");
+        QTest::addColumn<bool>("colonLeftOfWord");
+        QTest::addRow("text align") << quint16(2 | 0x100) << quint16(0) << true;
+        QTest::addRow("text option") << quint16(2) << quint16(0x80) << true;
+        QTest::addRow("left to right") << quint16(2) << quint16(0) << false;
+    }
+    void rightToLeftReading()
+    {
+        QFETCH(quint16, align);
+        QFETCH(quint16, options);
+        QFETCH(bool, colonLeftOfWord);
+        auto drawn = [&](const QString &text) {
+            WmfWriter writer(QRect(0, 0, 200, 100), 96);
+            writer.setWindowOrg(QPoint(0, 0));
+            writer.setWindowExt(QSize(200, 100));
+            writer.setTextAlign(align);
+            writer.selectObject(writer.createFont({.face = u"DejaVu Sans"_s, .height = -40, .weight = 700, .charset = 178}));
+            writer.extTextOut(QPoint(190, 20), text, options);
+            return render(finished(writer), QSize(200, 100));
+        };
+        const QImage word = drawn(u"في"_s);
+        const QImage line = drawn(u"في :"_s);
+        QRect changed;
+        for (int y = 0; y < word.height(); ++y) {
+            for (int x = 0; x < word.width(); ++x) {
+                if (word.pixel(x, y) != line.pixel(x, y))
+                    changed |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.right() < ink(word).left(), colonLeftOfWord);
+    }
+
     void malformed_data()
     {
         QTest::addColumn<QByteArray>("data");

@@ -134,11 +134,9 @@ void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, cons
 {
     const QRect area = captionArea(kind, control);
     if (kind == ControlKind::CommandButton) {
-        // As the style draws a push button's text: left to right, centred, never clipped here.
-        painter.save();
-        painter.setLayoutDirection(Qt::LeftToRight);
-        painter.drawText(area, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip, caption);
-        painter.restore();
+        // A push button reads its caption left to right whatever its letters: "التالي >>" keeps
+        // its arrows at the right, "<< السابق" at the left.
+        painter.drawText(area, Qt::AlignCenter | Qt::TextForceLeftToRight | Qt::TextDontClip, caption);
         return;
     }
     drawLaidOut(painter, kind, area, caption);

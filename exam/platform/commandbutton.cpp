@@ -1,6 +1,10 @@
 #include "exam/platform/commandbutton.h"
 
+#include "exam/platform/captionfit.h"
 #include "exam/platform/fonts.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace platform {
 
@@ -16,6 +20,23 @@ void CommandButton::setFontSpec(const FontSpec &spec)
 {
     m_fontSpec = spec;
     setFont(toQFont(spec));
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    // Left to the style, an Arabic caption would take a right-to-left line and move its arrows.
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    QRect face = rect();
+    if (isDown())
+        face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    drawCaption(painter, ControlKind::CommandButton, face, caption);
 }
 
 } // namespace platform

@@ -6,7 +6,8 @@
 
 namespace platform {
 
-// A standard push button; its Click is QAbstractButton::clicked.
+// A standard push button; its Click is QAbstractButton::clicked. The style draws its face and
+// focus; its caption is drawn left to right, as the designed control drew it.
 class CommandButton : public QPushButton
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     void setCaption(const QString &caption) { setText(caption); }
     const FontSpec &fontSpec() const { return m_fontSpec; }
     void setFontSpec(const FontSpec &spec);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     FontSpec m_fontSpec;

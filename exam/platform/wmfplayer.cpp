@@ -400,7 +400,12 @@ private:
                 x += dx.value(i) * scaleX;
             }
         } else {
-            m_painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, string);
+            // Right-to-left reading puts the neutral characters at a line's ends (a closing
+            // colon, a degree sign) where an Arabic reader expects them.
+            const bool rtlReading = (m_state.textAlign & AlignRtlReading) || (options & TextRtlReading);
+            m_painter.setLayoutDirection(rtlReading ? Qt::RightToLeft : Qt::LeftToRight);
+            m_painter.drawText(cell, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                               string);
         }
         m_painter.restore();
 

@@ -76,8 +76,9 @@ enum Hatch : quint16 { HatchHorizontal = 0, HatchVertical = 1, HatchForwardDiago
                        HatchCross = 4, HatchDiagonalCross = 5 };
 
 enum TextAlign : quint16 { AlignUpdateCp = 0x0001, AlignRight = 0x0002, AlignCenter = 0x0006, AlignHorizontalMask = 0x0006,
-                           AlignBottom = 0x0008, AlignBaseline = 0x0018, AlignVerticalMask = 0x0018 };
-enum ExtTextOption : quint16 { TextOpaque = 0x0002, TextClipped = 0x0004 };
+                           AlignBottom = 0x0008, AlignBaseline = 0x0018, AlignVerticalMask = 0x0018,
+                           AlignRtlReading = 0x0100 };
+enum ExtTextOption : quint16 { TextOpaque = 0x0002, TextClipped = 0x0004, TextRtlReading = 0x0080 };
 
 inline constexpr quint32 kRopSrcCopy = 0x00CC0020u;
 inline constexpr quint32 kRopSrcAnd = 0x008800C6u;

@@ -1,5 +1,7 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
@@ -7,17 +9,13 @@
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QFont>
-#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <QRawFont>
-#include <QTextLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
 #include <random>
-#include <stdexcept>
 
 namespace {
 
@@ -56,99 +54,55 @@ QImage legend()
 
 // --- Figures: black line drawings on pale yellow, points named by Arabic letters -------------
 
-QFont figureFont(int pixelSize)
+// A closed arc of an ellipse with half-axes rx and ry about centre, from angle `from` to `to`
+// (degrees, anticlockwise, in the figure's units).
+QPainterPath ellipseArc(QPointF centre, qreal rx, qreal ry, qreal from, qreal to)
 {
-    QFont font(QStringLiteral("Amiri"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
+    QPainterPath path;
+    constexpr int kSteps = 180;
+    for (int i = 0; i <= kSteps; ++i) {
+        const qreal angle = qDegreesToRadians(from + (to - from) * i / kSteps);
+        const QPointF point = centre + QPointF(rx * std::cos(angle), ry * std::sin(angle));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
 }
 
-// A text centred on a point.
-void drawLabel(QPainter &painter, QPointF at, const QString &text)
+QPainterPath polygonPath(const QPolygonF &polygon)
 {
-    const QRectF box(at.x() - 40, at.y() - 20, 80, 40);
-    painter.drawText(box, Qt::AlignCenter, text);
-}
-
-QPainter::RenderHints figureHints()
-{
-    return QPainter::Antialiasing | QPainter::TextAntialiasing;
-}
-
-void startFigure(QImage &image, QPainter &painter)
-{
-    image.fill(kFigureGround);
-    painter.begin(&image);
-    painter.setRenderHints(figureHints());
-    painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(Qt::NoBrush);
-}
-
-void hatch(QPainter &painter, const QPainterPath &region)
-{
-    painter.save();
-    painter.setClipPath(region);
-    painter.setPen(QPen(Qt::black, 1));
-    const QRectF bounds = region.boundingRect();
-    for (qreal d = -bounds.height(); d < bounds.width(); d += 6)
-        painter.drawLine(QPointF(bounds.left() + d, bounds.bottom()),
-                         QPointF(bounds.left() + d + bounds.height(), bounds.top()));
-    painter.restore();
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
 }
 
 // A semicircle on the diameter س ص (10 cm) with its centre م; the triangle on the diameter
-// with its right angle on the arc has the side 8 cm; the two segments between the triangle and
-// the arc are hatched.
+// with its right angle on the arc has the side 8 cm from س; the two segments between the
+// triangle and the arc are hatched.
 QImage figure19()
 {
-    QImage image(261, 161, QImage::Format_RGB32);
-    QPainter painter;
-    startFigure(image, painter);
-
-    const qreal unit = 20.5; // pixels per cm
-    const QPointF centre(130.5, 124);
-    const qreal radius = 5 * unit;
-    const QPointF right = centre + QPointF(radius, 0);
-    const QPointF left = centre - QPointF(radius, 0);
-    // 8 cm from the right end of the diameter, 6 cm from the left one.
-    const QPointF apex = centre + QPointF(-1.4 * unit, -4.8 * unit);
-    const QRectF circle(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
-
-    QPainterPath half;
-    half.moveTo(right);
-    half.arcTo(circle, 0, 180);
-    half.closeSubpath();
-    QPainterPath triangle;
-    triangle.moveTo(left);
-    triangle.lineTo(apex);
-    triangle.lineTo(right);
-    triangle.closeSubpath();
-    hatch(painter, half.subtracted(triangle));
-
-    painter.drawPath(half);
-    painter.drawPath(triangle);
-
-    // The right-angle mark at the apex.
-    const QPointF toLeft = (left - apex) / QLineF(apex, left).length();
-    const QPointF toRight = (right - apex) / QLineF(apex, right).length();
-    const qreal mark = 9;
-    painter.setPen(QPen(Qt::black, 1.5));
-    painter.drawPolyline(QPolygonF{apex + toLeft * mark, apex + (toLeft + toRight) * mark,
-                                   apex + toRight * mark});
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5, 2.5);
-    painter.setBrush(Qt::NoBrush);
-
-    painter.setFont(figureFont(17));
-    drawLabel(painter, right + QPointF(9, 6), QStringLiteral("س"));
-    drawLabel(painter, left + QPointF(-9, 6), QStringLiteral("ص"));
-    drawLabel(painter, centre + QPointF(0, 13), QStringLiteral("م"));
-    painter.setFont(figureFont(15));
-    drawLabel(painter, centre + QPointF(-50, 15), QStringLiteral("١٠ سم"));
-    const QPointF middle = (apex + right) / 2;
-    drawLabel(painter, middle + QPointF(-16, 14), QStringLiteral("٨ سم"));
-    return image;
+    Figure f({261, 161}, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
+    const QPointF s(5, 0);
+    const QPointF y(-5, 0);
+    const QPointF m(0, 0);
+    const QPointF apex(-1.4, 4.8); // 8 cm from س, 6 cm from ص
+    const QPainterPath half = ellipseArc(m, 5, 5, 0, 180);
+    const QPainterPath triangle = polygonPath({y, apex, s});
+    f.hatch(half.subtracted(triangle));
+    f.path(half);
+    f.path(triangle);
+    f.rightAngle(apex, y, s);
+    f.dot(m);
+    f.label(s, QStringLiteral("س"), -20, 14);
+    f.label(y, QStringLiteral("ص"), 200, 14);
+    f.label(m, QStringLiteral("م"), -90, 13);
+    f.text((y + m) / 2, QPointF(0, 15), QStringLiteral("١٠ سم"), 15);
+    f.text((apex + s) / 2, QPointF(-14, 15), QStringLiteral("٨ سم"), 15);
+    return f.image();
 }
 
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
@@ -156,44 +110,34 @@ QImage figure19()
 // across than down, so it is drawn narrower by the same ratio to show a true circle there.
 QImage figure20()
 {
-    QImage image(209, 183, QImage::Format_RGB32);
-    QPainter painter;
-    startFigure(image, painter);
-
     constexpr qreal kShownAcross = 4215.0 / 209.0;
     constexpr qreal kShownDown = 3015.0 / 183.0;
-    const qreal squeeze = kShownDown / kShownAcross;
-    const QPointF centre(82, 104);
-    const qreal radius = 70;
-    const QRectF circle(centre.x() - radius * squeeze, centre.y() - radius, 2 * radius * squeeze, 2 * radius);
-    const QPointF s = centre + QPointF(radius * squeeze, 0);
-    const QPointF y = centre + QPointF(radius * squeeze, -radius);
-    const QPointF z = centre + QPointF(0, -radius);
-
-    QPainterPath square;
-    square.addPolygon(QPolygonF{centre, s, y, z});
-    square.closeSubpath();
-    QPainterPath disc;
-    disc.addEllipse(circle);
-    hatch(painter, square.subtracted(disc));
-
-    painter.drawEllipse(circle);
-    painter.drawPath(square);
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(centre, 2.5 * squeeze, 2.5);
-    painter.setBrush(Qt::NoBrush);
-
-    painter.setFont(figureFont(17));
-    drawLabel(painter, centre + QPointF(-9, 11), QStringLiteral("م"));
-    drawLabel(painter, s + QPointF(10, 8), QStringLiteral("س"));
-    drawLabel(painter, y + QPointF(9, -8), QStringLiteral("ص"));
-    drawLabel(painter, z + QPointF(-12, -12), QStringLiteral("ع"));
-    return image;
+    constexpr qreal k = kShownDown / kShownAcross;
+    Figure f({209, 183}, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
+    const QPointF m(0, 0);
+    const QPointF s(k, 0);
+    const QPointF y(k, 1);
+    const QPointF z(0, 1);
+    const QPainterPath circle = ellipseArc(m, k, 1, 0, 360);
+    const QPainterPath square = polygonPath({m, s, y, z});
+    f.hatch(square.subtracted(circle));
+    f.path(circle);
+    f.path(square);
+    f.dot(m);
+    f.label(m, QStringLiteral("م"), -135, 13);
+    f.label(s, QStringLiteral("س"), -30, 14);
+    f.label(y, QStringLiteral("ص"), 40, 13);
+    f.label(z, QStringLiteral("ع"), 165, 16);
+    return f.image();
 }
 
 // --- Statements: the questions as an Arabic maths teacher writes them -------------------------
 // Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
 // percent sign, a real minus sign; the opening words of a comparison underlined.
+
+// Green, dark at the upper and lower edges and pale in the middle, in a single black frame.
+const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
+                                 .frame = PanelStyle::Frame::Thin};
 
 struct Statement {
     int question;
@@ -218,7 +162,7 @@ const Statement kStatements[] = {
     {13, {593, 103}, "_إذا كان_ {frac|١|٥} + {frac|٢|١٠} + {frac|٣|١٥} + {frac|٤|٢٠} + {frac|٥|٢٥} = س\nفإن قيمة س تساوي:"},
     {14, {591, 113}, "الجذر التربيعي للمقدار\n{sqrt|٤} × {root|٣|٨} × {root|٤|١٦} × {root|٥|٣٢} يساوي:"},
     // The question asks for س itself, so that ٥, the stored key, is the one right answer.
-    {15, {593, 98}, "_إذا كان_ س − ٥ = ٠\nفإن قيمة س تساوي:"},
+    {15, {593, 98}, "_إذا كان_ س − ٥ = صفر\nفإن قيمة س تساوي:"},
     {16, {591, 89}, "مساحة الدائرة التي محيطها ١٠ط تساوي:"},
     {17, {592, 100}, "محيط الدائرة المارة برؤوس مستطيل\nطوله ١٢ سم و عرضه ٥ سم يساوي:"},
     {18, {616, 88}, "محيط المربع الذي مساحته تساوي\nمساحة دائرة محيطها ط سم يساوي:"},
@@ -232,7 +176,7 @@ const Statement kStatements[] = {
     {25, {533, 109}, "_قارن بين:_\n(٣س)^{٠}      و      −٣س      _إذا كان_ س < −١"},
     {26, {531, 99}, "_قارن بين:_\n٣^{٩} + ٣^{٩} + ٣^{٩}      و      ٣^{١٠}"},
     {27, {533, 113}, "_قارن بين:_\n٣٠٪ من {frac|٧|١٠}      و      ٨٠٪ من {frac|١|٤}"},
-    {28, {530, 114}, "_إذا كان_ س^{٢} − ٤ = ٠ ، _قارن بين:_\nس^{٣}      و      ٨"},
+    {28, {530, 114}, "_إذا كان_ س^{٢} − ٤ = صفر ، _قارن بين:_\nس^{٣}      و      ٨"},
     {29, {529, 115}, "_قارن بين:_\n٢(٣س − ٢)      و      ٣(٢س − ٣) + ٥"},
     {30, {532, 124}, "_إذا كان_ س + ص = ٨ ، س − ص = ٥ ، _قارن بين:_\nس^{٢} − ص^{٢}      و      ٤٥"},
 };
@@ -305,6 +249,18 @@ struct IconCanvas {
     QPainter painter;
     bool twoColours;
 };
+
+// A smaller image of an icon: the 32-pixel drawing scaled down smoothly, which keeps its shapes
+// where drawing the grid at half size would drop lines.
+std::function<QImage(const IconImage &)> scaledFrom32(QImage (*draw)(const IconImage &))
+{
+    return [draw](const IconImage &icon) {
+        if (icon.size == QSize(32, 32))
+            return draw(icon);
+        const QImage large = draw({{32, 32}, icon.colors});
+        return large.scaled(icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+}
 
 // A written page: white sheet, black outline, lines of writing, its top right corner turned down.
 void drawPage(IconCanvas &canvas, QRect page)
@@ -425,97 +381,12 @@ QImage iconFolder(const IconImage &icon)
 
 constexpr int kTwipsPerInch = 1440;
 
-Recipe metafileRecipe(QString fileName, QSize box, std::function<void(WmfWriter &)> draw)
-{
-    return {std::move(fileName), AssetFormat::Wmf, box, kTwipsPerInch, {},
-            [box, draw = std::move(draw)] {
-                WmfWriter writer(QRect(QPoint(0, 0), box), kTwipsPerInch);
-                writer.setWindowOrg({0, 0});
-                writer.setWindowExt(box);
-                draw(writer);
-                QString error;
-                const std::optional<QByteArray> data = writer.finish(&error);
-                if (!data)
-                    throw std::runtime_error(error.toStdString());
-                return *data;
-            }};
-}
-
-// The outline of a line of text as shaped and ordered by Qt (Arabic joined, right to left), in
-// the font's pixels with the baseline at y 0.
-QPainterPath textOutline(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
-    QPainterPath path;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont raw = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i)
-            path.addPath(raw.pathForGlyph(glyphs[i]).translated(positions[i] - QPointF(0, line.ascent())));
-    }
-    path.setFillRule(Qt::WindingFill);
-    return path;
-}
-
-// Maps a path so that it fills rect (keeping its proportions), centred in it.
-QTransform fitInto(const QRectF &from, const QRectF &rect)
-{
-    const qreal scale = std::min(rect.width() / from.width(), rect.height() / from.height());
-    QTransform transform;
-    transform.translate(rect.center().x(), rect.center().y());
-    transform.scale(scale, scale);
-    transform.translate(-from.center().x(), -from.center().y());
-    return transform;
-}
-
-void fillPath(WmfWriter &writer, const QPainterPath &path, QColor fill, QColor outline = {}, int width = 0)
-{
-    const int pen = outline.isValid() ? writer.createPen(outline, width) : writer.createPen(fill, 0, Qt::NoPen);
-    const int brush = writer.createSolidBrush(fill);
-    writer.selectObject(pen);
-    writer.selectObject(brush);
-    writer.addPath(path);
-    writer.deleteObject(brush);
-    writer.deleteObject(pen);
-}
-
-// Decorative lettering: a dark shadow, then the letters shaded in horizontal bands from their dark
-// tone at the edges to the light one across the middle, and a thin outline.
+// Decorative lettering: an offset shadow, the letters shaded from their dark tone at the edges to
+// the light one across the middle, and a thin outline.
 void shadedLettering(WmfWriter &writer, const QPainterPath &letters, QColor dark, QColor light, QColor shadow,
-                     QPointF shadowOffset, QColor outline)
+                     QPoint shadowOffset, QColor outline)
 {
-    fillPath(writer, letters.translated(shadowOffset), shadow);
-    fillPath(writer, letters, dark, outline, 8);
-    const QRectF bounds = letters.boundingRect();
-    const auto mix = [&](qreal t) {
-        return QColor::fromRgbF(dark.redF() + (light.redF() - dark.redF()) * t,
-                                dark.greenF() + (light.greenF() - dark.greenF()) * t,
-                                dark.blueF() + (light.blueF() - dark.blueF()) * t);
-    };
-    // Bands of the letters' height, lightest just below the middle, where the letters' bodies lie.
-    const struct {
-        qreal from, to, tone;
-    } bands[] = {{0.30, 0.45, 0.45}, {0.45, 0.55, 0.8}, {0.55, 0.68, 1.0}, {0.68, 0.78, 0.6}};
-    for (const auto &band : bands) {
-        QPainterPath strip;
-        strip.addRect(QRectF(bounds.left() - 10, bounds.top() + bounds.height() * band.from, bounds.width() + 20,
-                             bounds.height() * (band.to - band.from)));
-        fillPath(writer, letters.intersected(strip), mix(band.tone));
-    }
-}
-
-QPainterPath lettering(const QString &text, const QFont &font, const QRectF &rect)
-{
-    const QPainterPath outline = textOutline(text, font);
-    return fitInto(outline.boundingRect(), rect).map(outline);
+    writeLettering(writer, letters, {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset});
 }
 
 QFont bannerFont()
@@ -532,9 +403,9 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QStrin
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
-    shadedLettering(writer, lettering(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
+    shadedLettering(writer, letteringPath(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
                     QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5));
-    shadedLettering(writer, lettering(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
+    shadedLettering(writer, letteringPath(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
                     QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0));
 }
 
@@ -547,7 +418,7 @@ void drawTarget(WmfWriter &writer, QSize box)
     quarter.moveTo(corner);
     quarter.arcTo(QRectF(corner.x() - radius, corner.y() - radius, 2 * radius, 2 * radius), 0, 90);
     quarter.closeSubpath();
-    fillPath(writer, quarter, QColor(0, 70, 170), QColor(0, 30, 100), 20);
+    fillSolid(writer, quarter, QColor(0, 70, 170), 20, QColor(0, 30, 100));
 
     const QPoint centre(box.width() * 40 / 100, box.height() * 62 / 100);
     const int ring = radius / 11;
@@ -603,7 +474,7 @@ void drawClipart(WmfWriter &writer, QSize)
     arm.lineTo(QPointF(2290, 880));
     arm.cubicTo(QPointF(2100, 1000), QPointF(1850, 1200), QPointF(1560, 1450));
     arm.closeSubpath();
-    fillPath(writer, arm, QColor(255, 210, 0), outline, 24);
+    fillSolid(writer, arm, QColor(255, 210, 0), 24, outline);
 
     // The card, held up in the upper right.
     const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 340, 940, 680);
@@ -627,10 +498,10 @@ void drawClipart(WmfWriter &writer, QSize)
     grin.moveTo(face + QPoint(-500, 120));
     grin.cubicTo(QPointF(face + QPoint(-350, 650)), QPointF(face + QPoint(350, 650)), QPointF(face + QPoint(500, 120)));
     grin.closeSubpath();
-    fillPath(writer, grin, QColor(150, 0, 0), outline, 24);
+    fillSolid(writer, grin, QColor(150, 0, 0), 24, outline);
     QPainterPath teeth;
     teeth.addRect(QRectF(face.x() - 520, face.y() + 100, 1040, 130));
-    fillPath(writer, grin.intersected(teeth), Qt::white, outline, 12);
+    fillSolid(writer, grin.intersected(teeth), Qt::white, 12, outline);
 
     // The graduation cap: the board seen at an angle, the skull cap under it and the tassel.
     writer.selectObject(black);
@@ -767,14 +638,14 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
     QFont arabic = bannerFont();
-    shadedLettering(writer, lettering(QStringLiteral("اختبار القدرات الرياضية"), arabic,
+    shadedLettering(writer, letteringPath(QStringLiteral("اختبار القدرات الرياضية"), arabic,
                                       QRectF(600, 250, box.width() - 1200, 1150)),
                     QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180));
     QFont latin(QStringLiteral("C059"));
     latin.setPixelSize(200);
     latin.setBold(true);
     latin.setItalic(true);
-    shadedLettering(writer, lettering(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
+    shadedLettering(writer, letteringPath(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
                     QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255));
 }
 
@@ -785,17 +656,17 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(metafileRecipe(QStringLiteral("title.wmf"), {10833, 8313},
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawTitleArt(w, {10833, 8313}); }));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
         drawBanner(w, {9033, 2750}, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("target.wmf"), {3417, 3600},
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawTarget(w, {3417, 3600}); }));
-    recipes.push_back(metafileRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w) {
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, kTwipsPerInch, [](WmfWriter &w) {
         drawBanner(w, {9204, 2945}, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(metafileRecipe(QStringLiteral("clipart.wmf"), {2775, 2175},
+    recipes.push_back(wmfRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("background-834x559.bmp"), {834, 559}, background));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, legend));
@@ -804,7 +675,7 @@ Recipes deliverableRecipes()
     for (const Statement &statement : kStatements) {
         const QString markup = QString::fromUtf8(statement.markup);
         recipes.push_back(bitmapRecipe(questionFile(statement.question, QStringLiteral("statement.bmp")), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
+                                       [size = statement.size, markup] { return statementPicture(size, markup, kStatementPanel); }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
@@ -815,7 +686,7 @@ Recipes deliverableRecipes()
     }
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, iconPages));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
     recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"),
                                  {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
                                  iconAbc));
@@ -824,8 +695,8 @@ Recipes deliverableRecipes()
                                   {{32, 32}, IcoWriter::Colors::Sixteen},
                                   {{32, 32}, IcoWriter::Colors::Two}},
                                  iconQuestion));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, iconPencil));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, iconFolder));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
     return recipes;
 }
 

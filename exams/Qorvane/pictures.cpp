@@ -1,12 +1,14 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
+#include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -323,6 +325,106 @@ private:
     }
 };
 
+constexpr int kTwipsPerInch = 1440;
+
+// The title art: the office scene stretched over the whole frame, and over its upper three
+// fifths the program's name and what it tests in shaded letters with a shadow and an outline.
+void titleArt(WmfWriter &w)
+{
+    constexpr QSize kBox(10833, 8313);
+    w.stretchDib(QRect(QPoint(0, 0), kBox), OfficeScene().draw());
+    // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
+    const qreal middle = 10620 / 2.0;
+    struct Line {
+        const char *text;
+        QRectF box;
+        LetteringStyle style;
+    };
+    const Line lines[] = {
+        {"كورفان", QRectF(middle - 2600, 250, 5200, 1750),
+         {bandedShade(QColor(255, 236, 120), QColor(250, 160, 20), QColor(190, 60, 10), 12), QColor(90, 20, 0), 45,
+          QColor(40, 20, 10), QPoint(110, 110)}},
+        {"اختبار القدرات", QRectF(middle - 4300, 2150, 8600, 1350),
+         {bandedShade(QColor(200, 245, 255), QColor(40, 150, 230), QColor(10, 50, 150), 10), QColor(255, 255, 255), 40,
+          QColor(10, 20, 50), QPoint(90, 90)}},
+        {"في الرياضيات", QRectF(middle - 3600, 3600, 7200, 1300),
+         {bandedShade(QColor(230, 255, 190), QColor(90, 200, 60), QColor(20, 110, 30), 10), QColor(255, 255, 255), 40,
+          QColor(10, 40, 10), QPoint(90, 90)}},
+    };
+    for (const Line &line : lines)
+        writeLettering(w, letteringPath(QString::fromUtf8(line.text), line.box), line.style);
+}
+
+// A section banner on a transparent ground: the first line shaded from brown to gold with a
+// dark outline, the second in gold with a grey shadow.
+void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *second)
+{
+    const qreal margin = box.width() * 0.03;
+    const LetteringStyle brown{bandedShade(QColor(110, 50, 10), QColor(190, 120, 30), QColor(250, 210, 90), 10),
+                               QColor(60, 25, 0), 28, QColor(), QPoint()};
+    const LetteringStyle gold{bandedShade(QColor(255, 240, 150), QColor(240, 190, 40), QColor(200, 140, 10), 8),
+                              QColor(150, 100, 0), 16, QColor(120, 120, 120), QPoint(70, 70)};
+    writeLettering(w, letteringPath(QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48)), brown);
+    writeLettering(w, letteringPath(QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34)), gold);
+}
+
+// An archery target turned away to the right, its rings blue and white, an arrow in its centre.
+void target(WmfWriter &w)
+{
+    const QPointF centre(1600, 1850);
+    QTransform turned;
+    turned.translate(centre.x(), centre.y());
+    turned.rotate(-12);
+    turned.scale(0.62, 1.0);
+    const QColor blue(20, 80, 200), navy(10, 30, 100), white(255, 255, 255);
+    const int outline = w.createPen(navy, 30);
+    w.selectObject(outline);
+    // The stand behind the face.
+    const int legBrush = w.createSolidBrush(QColor(70, 120, 220));
+    w.selectObject(legBrush);
+    w.polygon(QPolygon({QPoint(1500, 2600), QPoint(1640, 2600), QPoint(1200, 3500), QPoint(1060, 3500)}));
+    w.polygon(QPolygon({QPoint(1700, 2600), QPoint(1840, 2600), QPoint(2320, 3500), QPoint(2180, 3500)}));
+    // The face's rim, seen edge-on at the side turned away.
+    const int rimBrush = w.createSolidBrush(navy);
+    w.selectObject(rimBrush);
+    QPainterPath rim;
+    rim.addEllipse(QPointF(90, 0), 1500, 1500);
+    w.addPath(turned.map(rim));
+    const qreal radii[] = {1500, 1220, 940, 660, 380};
+    for (std::size_t i = 0; i < std::size(radii); ++i) {
+        const int brush = w.createSolidBrush(i % 2 == 0 ? blue : white);
+        w.selectObject(brush);
+        QPainterPath ring;
+        ring.addEllipse(QPointF(0, 0), radii[i], radii[i]);
+        w.addPath(turned.map(ring));
+        w.selectObject(rimBrush);
+        w.deleteObject(brush);
+    }
+    const int bull = w.createSolidBrush(white);
+    w.selectObject(bull);
+    QPainterPath centreSpot;
+    centreSpot.addEllipse(QPointF(0, 0), 130, 130);
+    w.addPath(turned.map(centreSpot));
+    // The arrow comes in from the upper right; its head is buried in the centre.
+    const QPointF tip = centre;
+    const QPointF tail(3250, 380);
+    const QLineF shaft(tip, tail);
+    const QPointF along = (tail - tip) / shaft.length();
+    const QPointF across(-along.y(), along.x());
+    auto point = [&](qreal a, qreal b) { return (tip + along * a + across * b).toPoint(); };
+    w.polygon(QPolygon({point(0, -40), point(shaft.length(), -40), point(shaft.length(), 40), point(0, 40)}));
+    const int feather = w.createSolidBrush(blue);
+    w.selectObject(feather);
+    for (qreal side : {-1.0, 1.0}) {
+        w.polygon(QPolygon({point(shaft.length() - 650, side * 40), point(shaft.length() - 250, side * 300),
+                            point(shaft.length() + 40, side * 300), point(shaft.length() - 150, side * 40)}));
+    }
+    w.selectObject(bull);
+    w.deleteObject(feather);
+    w.deleteObject(legBrush);
+    w.deleteObject(rimBrush);
+}
+
 // One paper texture serves every screen but the title screen, in three crops.
 const QImage &backgroundTexture()
 {
@@ -366,10 +468,10 @@ struct Statement {
 
 const Statement kStatements[] = {
     {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
-    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2} ، س ≠ 0\nفإن قيمة ص تساوي:"},
-    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص) ، س ≠ 0\nفإن ص تساوي:"},
+    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2}\nحيث س ≠ 0 ، فإن قيمة ص تساوي:"},
+    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص)\nحيث س ≠ 0 ، فإن ص تساوي:"},
     {4, {583, 126}, "_إذا كان_ 4س^{2} + 20س + ل = (2س + م)^{2}\nفإن قيمة ل − م تساوي:"},
-    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص ، س + ص ≠ 0\nفإن ل بدلالة س ، ص تساوي:"},
+    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص\nحيث س + ص ≠ 0 ، فإن ل بدلالة س ، ص تساوي:"},
     {6, {667, 102}, "_إذا كان_ {frac|4|9} العدد 27 يساوي {frac|6|5} عدد ما ، فإن هذا العدد هو:"},
     {7, {665, 100}, "العدد النسبي {frac|0,25 + 0,15|0,50} يساوي بالنسبة المئوية:"},
     {8, {665, 102}, "_إذا كان_ {frac|س|2} + {frac|س|4} + {frac|س|8} = 14 ، فإن قيمة س تساوي:"},
@@ -393,7 +495,7 @@ const Statement kStatements[] = {
     {25, {424, 138}, "_قارن_ بين:\n{paren|{frac|2|3}}^{−4}      و      {paren|{frac|3|2}}^{4}"},
     {26, {558, 139}, "_قارن_ بين:\nالبعد بين النقطتين (1 ، 2) ، (−2 ، 4)\nو البعد بين النقطتين (−1 ، −2) ، (2 ، −4)"},
     {27, {618, 136}, "للمستقيم ص = 2س + 6 ، _قارن_ بين:\nطول الجزء المقطوع من محور السينات\nو طول الجزء المقطوع من محور الصادات"},
-    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:\n6      و      {frac|س|نق}"},
+    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:      6      و      {frac|س|نق}"},
     {29, {641, 148}, "_إذا كان_ المستقيم ل يمر بالنقطتين (1 ، 1) ، (2 ، 5)\nوالمستقيم م عمودي على المستقيم ل ، _قارن_ بين:\nميل المستقيم م      و      ميل المستقيم ل"},
     {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
 };
@@ -527,6 +629,10 @@ const OptionPicture kOptionPictures[] = {
 };
 
 const QColor kOptionGround(255, 255, 128);
+// The answer buttons that show these pictures are 57 pixels high; their face inside the frame
+// shows the middle 53 pixels of a taller picture, whose ink then keeps to a band within them.
+constexpr int kButtonFaceHeight = 53;
+constexpr int kShownInkHeight = kButtonFaceHeight - 10;
 
 // Window icons, drawn on a 32-unit grid in the sixteen standard colours without smoothing, so
 // that every pixel keeps a palette colour; the 16 x 16 images are the same drawing halved.
@@ -538,15 +644,15 @@ const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128
 
 using IconDrawing = void (*)(QPainter &, bool twoColours);
 
-QImage iconImage(const IconImage &spec, IconDrawing draw)
+QImage iconImage(const IconImage &wanted, IconDrawing draw)
 {
-    QImage image(spec.size, QImage::Format_ARGB32);
+    QImage image(wanted.size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
+    painter.scale(wanted.size.width() / 32.0, wanted.size.height() / 32.0);
     painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, spec.colors == IcoWriter::Colors::Two);
+    draw(painter, wanted.colors == IcoWriter::Colors::Two);
     return image;
 }
 
@@ -590,23 +696,28 @@ void drawPageIcon(QPainter &p, bool two)
 
 void drawCardIndexIcon(QPainter &p, bool two)
 {
-    // The cards stand in the open box; one is lifted out by the hand.
+    // The cards stand in the open box; one is lifted out of it by the hand coming from the right.
     for (int i = 0; i < 4; ++i) {
         p.setBrush(vga::white);
-        p.drawRect(QRectF(4 + i * 2, 12 - i, 18, 10));
+        p.drawRect(QRectF(3 + i * 2, 13 - i, 17, 9));
     }
-    p.setBrush(two ? vga::white : vga::white);
-    p.drawRect(QRectF(14, 2, 15, 10));
+    p.setBrush(vga::white);
+    p.drawRect(QRectF(9, 1, 14, 13));
     p.setPen(two ? vga::black : vga::blue);
-    p.drawLine(QPointF(16, 5), QPointF(27, 5));
+    p.drawLine(QPointF(11, 5), QPointF(20, 5));
     p.setPen(two ? vga::black : vga::red);
-    p.drawLine(QPointF(16, 8), QPointF(25, 8));
+    p.drawLine(QPointF(11, 8), QPointF(18, 8));
     p.setPen(vga::black);
-    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {25, 17}, {29, 14}, {29, 27}, {25, 30}, {1, 30}});
-    shape(p, two ? vga::white : vga::olive, {{25, 17}, {29, 14}, {29, 27}, {25, 30}});
+    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
+    shape(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
     p.setBrush(two ? vga::white : vga::silver);
-    p.drawRect(QRectF(9, 21, 8, 4));
-    hand(p, QPointF(22, 3), two);
+    p.drawRect(QRectF(8, 21, 8, 4));
+    // The hand, mirrored: its cuff at the right edge, its fingers over the lifted card.
+    p.save();
+    p.translate(41, 0);
+    p.scale(-1, 1);
+    hand(p, QPointF(11, 7), two);
+    p.restore();
 }
 
 void drawPenIcon(QPainter &p, bool two)
@@ -682,7 +793,7 @@ void drawAbcIcon(QPainter &p, bool two)
 
 Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
 {
-    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &spec) { return iconImage(spec, draw); });
+    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
 }
 
 QString questionFile(int question, const char *role)
@@ -700,6 +811,14 @@ Recipes deliverableRecipes()
     recipes.push_back(backgroundRecipe({837, 559}));
     recipes.push_back(backgroundRecipe({837, 560}));
     recipes.push_back(backgroundRecipe({838, 561}));
+    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
+        sectionBanner(w, {9033, 2750}, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
+    }));
+    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, kTwipsPerInch, [](WmfWriter &w) {
+        sectionBanner(w, {9204, 2947}, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
+    }));
+    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
     for (const Statement &statement : kStatements) {
         const QString markup = QString::fromUtf8(statement.markup);
@@ -714,7 +833,10 @@ Recipes deliverableRecipes()
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);
         recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
-                                     [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
+                                     [size = option.size, markup] {
+                                         const int band = size.height() > kButtonFaceHeight ? kShownInkHeight : 0;
+                                         return expressionPicture(size, kOptionGround, markup, band);
+                                     }));
     }
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};

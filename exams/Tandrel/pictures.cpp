@@ -1,5 +1,6 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/panel.h"
 #include "tools/assetgen/recipe.h"
@@ -55,109 +56,54 @@ QImage legend()
     return image;
 }
 
-// --- Figures: black line drawings on a light orange ground ---------------------------------
+// --- Figures: black line drawings on a light orange ground, in the figure's own units ------
 
-const QColor kFigureInk(0, 0, 0);
+const QColor kFigure16Ground(252, 219, 150);
+const QColor kFigureGround(253, 225, 196);
 
-struct Figure {
-    QImage image;
-    QPainter painter;
-
-    Figure(QSize size, QColor ground)
-        : image(size, QImage::Format_RGB32)
-        , painter(&image)
-    {
-        image.fill(ground);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setPen(QPen(kFigureInk, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-
-    // A label centred on a point, in the Arabic face at a pixel size.
-    void label(QPointF centre, const QString &text, int pixelSize = 19)
-    {
-        QFont font(QStringLiteral("Amiri"));
-        font.setPixelSize(pixelSize);
-        font.setBold(true);
-        painter.setFont(font);
-        const QRectF box(centre.x() - 60, centre.y() - 30, 120, 60);
-        painter.drawText(box, Qt::AlignCenter, text);
-    }
-
-    // A small arc marking the angle at vertex from direction a to direction b (degrees, counter-
-    // clockwise on screen, y up).
-    void angleArc(QPointF vertex, qreal fromDegrees, qreal spanDegrees, qreal radius = 16)
-    {
-        painter.save();
-        painter.setPen(QPen(kFigureInk, 1.3));
-        const QRectF box(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius);
-        painter.drawArc(box, int(fromDegrees * 16), int(spanDegrees * 16));
-        painter.restore();
-    }
-
-    void rightAngle(QPointF vertex, QPointF alongA, QPointF alongB, qreal size = 11)
-    {
-        painter.save();
-        painter.setPen(QPen(kFigureInk, 1.3));
-        const QPointF a = vertex + alongA * size;
-        const QPointF b = vertex + alongB * size;
-        painter.drawPolyline(QPolygonF({a, a + alongB * size, b}));
-        painter.restore();
-    }
-};
-
-// The direction of a line in screen degrees, counter-clockwise with y up.
-qreal screenAngle(QPointF from, QPointF to)
-{
-    return qRadiansToDegrees(std::atan2(-(to.y() - from.y()), to.x() - from.x()));
-}
-
-QPointF pointAt(QPointF from, qreal degrees, qreal distance)
+QPointF towards(qreal degrees, qreal distance)
 {
     const qreal r = qDegreesToRadians(degrees);
-    return from + QPointF(std::cos(r) * distance, -std::sin(r) * distance);
+    return {std::cos(r) * distance, std::sin(r) * distance};
 }
 
 // A triangle on a base line whose sides run on beyond the apex: x and y are the outer angles at
 // the base corners, z the angle between the two sides beyond the apex, so z = x + y - 180.
 QImage figure16()
 {
-    Figure f({264, 183}, QColor(252, 219, 150));
-    const QPointF left(78, 150), right(196, 150), apex(146, 58);
-    f.painter.drawLine(QPointF(12, 150), QPointF(252, 150));
-    const qreal leftUp = screenAngle(left, apex);
-    const qreal rightUp = screenAngle(right, apex);
-    f.painter.drawLine(left, pointAt(apex, leftUp, 44));
-    f.painter.drawLine(right, pointAt(apex, rightUp, 44));
-    // y: between the base line's left run and the left side, outside the triangle.
-    f.angleArc(left, leftUp, 180 - leftUp);
-    f.label(pointAt(left, (leftUp + 180) / 2, 30), QStringLiteral("ص"));
-    // x: between the base line's right run and the right side, outside the triangle.
-    f.angleArc(right, 0, rightUp);
-    f.label(pointAt(right, rightUp / 2, 30), QStringLiteral("س"));
-    // z: between the two sides beyond the apex.
-    f.angleArc(apex, leftUp, rightUp - leftUp, 14);
-    f.label(pointAt(apex, (leftUp + rightUp) / 2, 28), QStringLiteral("ع"));
-    return f.image;
+    const QPointF left(3, 0), right(8, 0), apex(5.4, 4.3);
+    const QPointF leftOn = apex + (apex - left) * 0.35;
+    const QPointF rightOn = apex + (apex - right) * 0.35;
+    Figure f({264, 183}, kFigure16Ground, QRectF(-0.5, -0.6, 12, 6.4), 8);
+    f.line({-0.5, 0}, {11.5, 0});
+    f.line(left, leftOn);
+    f.line(right, rightOn);
+    f.angleArc(left, {-0.5, 0}, apex, 15);
+    f.label(left, QStringLiteral("ص"), 150, 26);
+    f.angleArc(right, {11.5, 0}, apex, 15);
+    f.label(right, QStringLiteral("س"), 30, 26);
+    f.angleArc(apex, leftOn, rightOn, 13);
+    f.label(apex, QStringLiteral("ع"), 90, 26);
+    return f.image();
 }
 
 // A right trapezoid x l z y with right angles at y and z: xl 5 cm, lz 15 cm, zy 4 cm; xy, the
-// side asked for, is 12 cm.
+// side asked for, is 12 cm. Not drawn to scale, as a textbook figure.
 QImage figure18()
 {
-    Figure f({275, 213}, QColor(253, 225, 196));
-    const QPointF y(92, 186), z(186, 186), x(92, 62), l(186, 26);
-    f.painter.drawPolygon(QPolygonF({x, l, z, y}));
-    f.rightAngle(y, {1, 0}, {0, -1});
-    f.rightAngle(z, {-1, 0}, {0, -1});
-    f.label(x + QPointF(-14, -6), QStringLiteral("س"));
-    f.label(l + QPointF(14, -6), QStringLiteral("ل"));
-    f.label(z + QPointF(14, 6), QStringLiteral("ع"));
-    f.label(y + QPointF(-14, 6), QStringLiteral("ص"));
-    f.label((x + l) / 2 + QPointF(-8, -17), QStringLiteral("٥ سم"), 17);
-    f.label((l + z) / 2 + QPointF(32, 0), QStringLiteral("١٥ سم"), 17);
-    f.label((z + y) / 2 + QPointF(0, -16), QStringLiteral("٤ سم"), 17);
-    return f.image;
+    const QPointF y(0, 0), z(6, 0), l(6, 6.2), x(0, 4.6);
+    Figure f({275, 213}, kFigureGround, QRectF(-1.5, -0.8, 9, 7.6), 14);
+    f.polyline({x, l, z, y, x});
+    f.rightAngle(y, z, x);
+    f.rightAngle(z, y, l);
+    f.label(x, QStringLiteral("س"), 150);
+    f.label(l, QStringLiteral("ل"), 30);
+    f.label(z, QStringLiteral("ع"), 330);
+    f.label(y, QStringLiteral("ص"), 210);
+    f.length(x, l, QStringLiteral("٥ سم"), 15);
+    f.length(l, z, QStringLiteral("١٥ سم"), 26);
+    f.length(z, y, QStringLiteral("٤ سم"), 14);
+    return f.image();
 }
 
 // A line crossed three times by a zigzag: 80° at the upper turn, 70° at the lower turn, 40°
@@ -165,52 +111,50 @@ QImage figure18()
 // crossing (x = 120°, y = 110°).
 QImage figure19()
 {
-    Figure f({410, 201}, QColor(253, 225, 196));
-    const qreal lineY = 104;
-    f.painter.drawLine(QPointF(10, lineY), QPointF(400, lineY));
-    // Crossings and turns chosen so the drawn angles are the marked ones.
-    const QPointF p1(70, lineY);
-    const QPointF upper = pointAt(p1, 60, 92);
-    const QPointF p2 = pointAt(upper, -40, (lineY - upper.y()) / std::sin(qDegreesToRadians(40.0)));
-    const QPointF lower = pointAt(p2, -40, 100);
-    const QPointF p3 = pointAt(lower, 70, (lower.y() - lineY) / std::sin(qDegreesToRadians(70.0)));
-    const QPointF start = pointAt(p1, 240, 52);
-    const QPointF end = pointAt(p3, 70, 64);
-    f.painter.drawPolyline(QPolygonF({start, upper, lower, end}));
-
-    f.angleArc(upper, 240, 80, 15);
-    f.label(upper + QPointF(0, 30), QStringLiteral("٨٠°"), 16);
-    f.angleArc(lower, 70, 70, 15);
-    f.label(lower + QPointF(0, -30), QStringLiteral("٧٠°"), 16);
-    f.angleArc(p2, 140, 40, 18);
-    f.label(pointAt(p2, 160, 36), QStringLiteral("٤٠°"), 16);
-    f.angleArc(p1, 240, 120, 15);
-    f.label(pointAt(p1, 300, 28), QStringLiteral("س"));
-    f.angleArc(p3, 250, 110, 15);
-    f.label(pointAt(p3, 305, 28), QStringLiteral("ص"));
-    return f.image;
+    const QPointF p1(2, 0);
+    const QPointF upper = p1 + towards(60, 3.4);
+    const QPointF p2 = upper + towards(-40, upper.y() / std::sin(qDegreesToRadians(40.0)));
+    const QPointF lower = p2 + towards(-40, 3.6);
+    const QPointF p3 = lower + towards(70, -lower.y() / std::sin(qDegreesToRadians(70.0)));
+    const QPointF start = p1 - towards(60, 1.5);
+    const QPointF end = p3 + towards(70, 2.2);
+    const QPointF rightOf(1, 0);
+    Figure f({410, 201}, kFigureGround, QRectF(0, lower.y() - 0.3, 14, upper.y() - lower.y() + 0.6), 10);
+    f.line({0, 0}, {14, 0});
+    f.polyline({start, upper, lower, end});
+    f.angleArc(upper, p1, p2, 15);
+    f.label(upper, QStringLiteral("٨٠°"), 270, 30);
+    f.angleArc(lower, p2, p3, 15);
+    f.label(lower, QStringLiteral("٧٠°"), 90, 30);
+    f.angleArc(p2, upper, p2 - rightOf, 18);
+    f.label(p2, QStringLiteral("٤٠°"), 160, 34);
+    f.angleArc(p1, p1 + rightOf, start, 14);
+    f.label(p1, QStringLiteral("س"), 300, 28);
+    f.angleArc(p3, p3 + rightOf, lower, 14);
+    f.label(p3, QStringLiteral("ص"), 305, 28);
+    return f.image();
 }
 
 // Three lines through one point, one of them horizontal: 3x and x above it, y and z below it.
 // With z a letter of its own, y (equal to x) is not fixed by the figure.
 QImage figure20()
 {
-    Figure f({304, 215}, QColor(253, 225, 196));
-    const QPointF o(152, 110);
-    f.painter.drawLine(QPointF(14, o.y()), QPointF(290, o.y()));
+    const QPointF o(0, 0);
     const qreal a = 35; // the right line: x above right of it
     const qreal b = 75; // the middle line: 3x above left of it
-    f.painter.drawLine(pointAt(o, a, 120), pointAt(o, a + 180, 120));
-    f.painter.drawLine(pointAt(o, b, 100), pointAt(o, b + 180, 100));
-    f.angleArc(o, 0, a, 22);
-    f.label(pointAt(o, a / 2, 40), QStringLiteral("س"));
-    f.angleArc(o, b, 180 - b, 26);
-    f.label(pointAt(o, (b + 180) / 2, 44), QStringLiteral("٣س"));
-    f.angleArc(o, 180, a, 22);
-    f.label(pointAt(o, 180 + a / 2, 40), QStringLiteral("ص"));
-    f.angleArc(o, 180 + a, b - a, 26);
-    f.label(pointAt(o, 180 + (a + b) / 2, 44), QStringLiteral("ع"));
-    return f.image;
+    Figure f({304, 215}, kFigureGround, QRectF(-5, -3.6, 10, 7.2), 8);
+    f.line({-5, 0}, {5, 0});
+    f.line(towards(a, 4.4), towards(a + 180, 4.4));
+    f.line(towards(b, 3.7), towards(b + 180, 3.7));
+    f.angleArc(o, {1, 0}, towards(a, 1), 22);
+    f.label(o, QStringLiteral("س"), a / 2, 40);
+    f.angleArc(o, towards(b, 1), {-1, 0}, 26);
+    f.label(o, QStringLiteral("٣س"), (b + 180) / 2, 44);
+    f.angleArc(o, {-1, 0}, towards(a + 180, 1), 22);
+    f.label(o, QStringLiteral("ص"), 180 + a / 2, 40);
+    f.angleArc(o, towards(a + 180, 1), towards(b + 180, 1), 26);
+    f.label(o, QStringLiteral("ع"), 180 + (a + b) / 2, 44);
+    return f.image();
 }
 
 // --- Statements ---------------------------------------------------------------------------
@@ -250,7 +194,7 @@ const Statement kStatements[] = {
     {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
     {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
     // 60 % of x is the greater, as the stored key has it, only for a negative x.
-    {25, {557, 148}, "_قارن_ بين: ٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
+    {25, {557, 148}, "_قارن_ بين:\n٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
     {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
     {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
     {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
@@ -717,6 +661,8 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QStrin
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+// The statements of one exam sheet are set at much the same size: the short ones no larger.
+constexpr qreal kStatementLargestFont = 38;
 
 QString questionFile(int question, const char *role)
 {
@@ -741,7 +687,7 @@ Recipes deliverableRecipes()
         const QString markup = QString::fromUtf8(statement.markup);
         recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
                                        [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kPanel);
+                                           return statementPicture(size, markup, kPanel, kStatementLargestFont);
                                        }));
     }
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,

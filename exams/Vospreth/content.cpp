@@ -180,14 +180,14 @@ constexpr QuestionDesign kQuestions[] = {
      .figure = PictureBoxDesign{"Image2", {120, 120, 4575, 2895}, "q16-figure.bmp"},
      .answers = {AnswerDesign{.caption = "أ) 12 سم"}, flat({.caption = "ب) 8 سم"}), {.caption = "ج) 10 سم"},
                  {.caption = "د) 14 سم"}},
-     .key = 1,
+     .answerHeight = 735, .key = 1,
      .picture = kBackground, .icon = nullptr},
     // Question 17, Form19
     {.size = {10095, 6120}, .titleLeft = 6960, .titleTop = 720,
      .statement = {"Image1", {5400, 1560, 4455, 1575}, "q17-statement.wmf"},
      .figure = PictureBoxDesign{"Image2", {480, 240, 4335, 3255}, "q17-figure.bmp"},
      .answers = captions("أ)  45 ْ", "ب) 50 ْ", "ج) 60 ْ", "د) 65 ْ"),
-     .key = 4,
+     .answerHeight = 735, .key = 4,
      .picture = kBackground, .icon = kTick},
     // Question 18, Form20
     {.size = {9075, 5160}, .titleLeft = 3360, .titleTop = 120,
@@ -200,14 +200,14 @@ constexpr QuestionDesign kQuestions[] = {
      .statement = {"Image2", {5640, 1320, 4815, 1935}, "q19-statement.wmf"},
      .figure = PictureBoxDesign{"Image1", {240, 120, 4935, 3255}, "q19-figure.bmp"},
      .answers = captions("أ)  150 ْ", "ب)  145 ْ", "ج)  144 ْ", "د)  155 ْ"),
-     .key = 3,
+     .answerHeight = 735, .key = 3,
      .picture = kBackground, .icon = kTick},
     // Question 20, Form22
     {.size = {10065, 5640}, .titleLeft = 7320, .titleTop = 360,
      .statement = {"Image2", {4920, 1200, 5055, 1935}, "q20-statement.wmf"},
      .figure = PictureBoxDesign{"Image1", {120, 120, 4695, 3135}, "q20-figure.bmp"},
      .answers = captions("أ)  93,7 سم2", "ب) 71,4 سم2", "ج)  48,6 سم2", "د) 15,4 سم2"),
-     .key = 4, .back = {.caption = "<<السابق"},
+     .answerHeight = 735, .key = 4, .back = {.caption = "<<السابق"},
      .picture = kBackground, .icon = kTick},
     // Question 21, Form24
     {.size = {8010, 4800}, .titleLeft = 2880, .titleTop = 240,

@@ -345,12 +345,21 @@ QImage trayIcon(QSize size)
     painter.setPen(QPen(QColor(0, 0, 255), 1));
     painter.drawLine(QPointF(15, 9), QPointF(24, 10.3));
     painter.drawLine(QPointF(13, 11), QPointF(22, 12.3));
-    // The hand holding its corner, with a blue cuff.
-    painter.setPen(QPen(Qt::black, 1));
+    // The hand holding the sheet's far corner between thumb and fingers, with a blue cuff.
+    painter.setPen(QPen(Qt::black, 0.8));
     painter.setBrush(QColor(255, 255, 0));
-    painter.drawPolygon(QPolygonF({{20, 3}, {26, 1}, {29, 4}, {30, 9}, {26, 10}, {23, 8}}));
+    QPainterPath hand;
+    hand.moveTo(22, 9);
+    hand.cubicTo(21, 6, 23, 3, 26, 3);
+    hand.lineTo(30, 4);
+    hand.lineTo(30, 10);
+    hand.cubicTo(28, 12, 25, 12, 24, 10);
+    hand.closeSubpath();
+    painter.drawPath(hand);
+    painter.drawLine(QPointF(24, 10), QPointF(27, 8));
+    painter.drawLine(QPointF(25, 11.5), QPointF(28, 9.5));
     painter.setBrush(QColor(0, 0, 255));
-    painter.drawPolygon(QPolygonF({{26, 1}, {31, 0}, {31, 6}, {29, 4}}));
+    painter.drawRect(QRectF(29, 2, 3, 9));
     painter.end();
     return image;
 }
@@ -372,15 +381,15 @@ QImage lettersIcon(QSize size, bool twoColours)
     const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
     const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
     const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
-    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 17, true));
+    painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
-    painter.drawText(QRectF(0, 0, 16, 17), Qt::AlignCenter, QStringLiteral("A"));
-    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 18, false));
+    painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
+    painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 16, false));
     painter.setPen(b);
-    painter.drawText(QRectF(13, 4, 19, 18), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
-    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 16, true));
+    painter.drawText(QRectF(15, 0, 17, 17), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
+    painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
-    painter.drawText(QRectF(5, 15, 16, 17), Qt::AlignCenter, QStringLiteral("C"));
+    painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
     painter.end();
     return image;
 }
@@ -444,23 +453,25 @@ const Statement kBitmapStatements[] = {
     {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
 };
 
-// The metafile statements hold their lines as text records; sizes are twips.
+// The metafile statements hold their lines as text records; sizes are twips. Each is shown
+// stretched to its picture box on the question screen.
 struct MetafileStatement {
     int question;
     QSize box;
+    QSize pictureBox;
     const char *lines;
 };
 
 constexpr int kTwipsPerInch = 1440;
 
 const MetafileStatement kMetafileStatements[] = {
-    {6, {8551, 1711}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
-    {7, {8551, 1711}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
-    {10, {6391, 1531}, "أي الكسور التالية له أصغر قيمة ؟"},
-    {17, {3691, 1711}, "في الشكل المقابل :\nما قيمة م ؟"},
+    {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
+    {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
+    {10, {6391, 1531}, {9015, 1935}, "أي الكسور التالية له أصغر قيمة ؟"},
+    {17, {3691, 1711}, {4455, 1575}, "في الشكل المقابل :\nما قيمة م ؟"},
     // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
-    {19, {3691, 1891}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
-    {20, {5311, 1891}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
+    {19, {3691, 1891}, {4815, 1935}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
+    {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
 };
 
 QString questionFile(int question, const char *role)
@@ -737,10 +748,14 @@ Recipes deliverableRecipes()
     }
     for (const MetafileStatement &statement : kMetafileStatements) {
         const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), statement.box,
-                                         kTwipsPerInch, [box = statement.box, lines](WmfWriter &writer) {
-                                             drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel);
-                                         }));
+        const QSize box = statement.box;
+        const QSize shown = statement.pictureBox;
+        const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
+        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), box, kTwipsPerInch,
+                                    [box, lines, shownAspect](WmfWriter &writer) {
+                                        drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel,
+                                                              shownAspect);
+                                    }));
     }
     for (const OptionPicture &option : kOptionPictures) {
         const QString markup = QString::fromUtf8(option.markup);

@@ -70,6 +70,19 @@ QString checkIconImages(const Recipe &recipe, const QByteArray &data)
     return {};
 }
 
+// The placeable header's units per inch and checksum, which the size read back does not show.
+QString checkPlaceableHeader(const Recipe &recipe, const QByteArray &data)
+{
+    if (le16(data, 14) != recipe.unitsPerInch)
+        return QStringLiteral("a metafile at %1 units per inch, not %2").arg(le16(data, 14)).arg(recipe.unitsPerInch);
+    quint16 sum = 0;
+    for (int i = 0; i < 10; ++i)
+        sum ^= le16(data, 2 * i);
+    if (sum != le16(data, 20))
+        return QStringLiteral("a metafile whose placeable header checksum is wrong");
+    return {};
+}
+
 } // namespace
 
 QString checkAsset(const Recipe &recipe, const QByteArray &data)
@@ -85,8 +98,8 @@ QString checkAsset(const Recipe &recipe, const QByteArray &data)
     switch (recipe.format) {
     case AssetFormat::Bmp: return checkBmpDepth(data);
     case AssetFormat::Ico: return checkIconImages(recipe, data);
-    case AssetFormat::Jpeg:
-    case AssetFormat::Wmf: break;
+    case AssetFormat::Wmf: return checkPlaceableHeader(recipe, data);
+    case AssetFormat::Jpeg: break;
     }
     return {};
 }

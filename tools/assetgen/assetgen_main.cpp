@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -21,6 +22,14 @@ int main(int argc, char *argv[])
     if (!parser.isSet(outOption) || !parser.isSet(qrcOption) || !parser.isSet(prefixOption)) {
         std::fprintf(stderr, "assetgen: --out, --qrc and --prefix are required\n");
         return 2;
+    }
+
+    // The pictures are drawn in these faces; without them Qt would quietly draw in others.
+    for (const char *family : {"Amiri", "DejaVu Sans"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            std::fprintf(stderr, "assetgen: the font \"%s\" is not installed (scripts/setup installs it)\n", family);
+            return 1;
+        }
     }
 
     QElapsedTimer timer;

@@ -134,6 +134,42 @@ void Figure::length(QPointF from, QPointF to, const QString &text, qreal distanc
     m_painter.restore();
 }
 
+void Figure::path(const QPainterPath &path)
+{
+    m_painter.save();
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPath(mapping().map(path));
+    m_painter.restore();
+}
+
+void Figure::hatch(const QPainterPath &region, qreal spacing)
+{
+    const QPainterPath mapped = mapping().map(region);
+    const QRectF bounds = mapped.boundingRect();
+    m_painter.save();
+    m_painter.setClipPath(mapped);
+    m_painter.setPen(QPen(Qt::black, 1));
+    for (qreal d = -bounds.height(); d < bounds.width(); d += spacing)
+        m_painter.drawLine(QPointF(bounds.left() + d, bounds.bottom()), QPointF(bounds.left() + d + bounds.height(), bounds.top()));
+    m_painter.restore();
+}
+
+void Figure::dot(QPointF point, qreal radius)
+{
+    m_painter.save();
+    m_painter.setBrush(Qt::black);
+    m_painter.setPen(Qt::NoPen);
+    m_painter.drawEllipse(map(point), radius, radius);
+    m_painter.restore();
+}
+
+QTransform Figure::mapping() const
+{
+    // map(): x scaled from the extent's left, y flipped from its bottom.
+    return QTransform(m_scale, 0, 0, -m_scale, m_offset.x() - m_extent.left() * m_scale,
+                      m_offset.y() + m_extent.bottom() * m_scale);
+}
+
 QImage Figure::image()
 {
     m_painter.end();

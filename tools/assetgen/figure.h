@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 #include <initializer_list>
 
@@ -38,9 +40,20 @@ public:
     // negative distance in pixels along the segment's left normal (as seen on the picture).
     void length(QPointF from, QPointF to, const QString &text, qreal distance);
 
+    // A path given in the figure's units, drawn with the figure's pen.
+    void path(const QPainterPath &path);
+    // The region (a path in the figure's units) hatched with thin diagonal lines, spacing pixels
+    // apart, as a shaded part of a figure is drawn.
+    void hatch(const QPainterPath &region, qreal spacing = 6);
+    // A filled dot of radius pixels: a marked point such as a circle's centre.
+    void dot(QPointF point, qreal radius = 2.5);
+
     QImage image();
 
 private:
+    // The same mapping as map(), for paths.
+    QTransform mapping() const;
+
     QImage m_image;
     QPainter m_painter;
     QRectF m_extent;

@@ -16,7 +16,7 @@ namespace {
 constexpr qreal kScreenDpi = 96;
 constexpr qreal kSmallestReadableFont = 14; // pixels
 constexpr int kBandPixels = 2;
-constexpr quint16 kAlignRightTop = 2; // TA_RIGHT | TA_TOP
+constexpr quint16 kAlignRightTopRtl = 0x0102; // TA_RIGHT | TA_TOP | TA_RTLREADING
 constexpr quint8 kCharsetArabic = 178;
 
 // The face that shows the Arabic of a text record: the measure of how wide a line is set.
@@ -38,7 +38,7 @@ QColor mix(QColor a, QColor b, qreal t)
 } // namespace
 
 void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const QStringList &lines,
-                           const PanelStyle &panel, const QString &face)
+                           const PanelStyle &panel, qreal shownAspect, const QString &face)
 {
     for (const QString &line : lines) {
         if (!platform::WmfCodePage::encodeArabic(line))
@@ -77,7 +77,7 @@ void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const
     // The text at the largest pixel size whose widest line and whose lines together fit.
     const qreal marginX = frame + std::max(8.0, box.width() / unitsPerPixel / 40) * unitsPerPixel;
     const qreal marginY = frame + std::max(5.0, box.height() / unitsPerPixel / 16) * unitsPerPixel;
-    const qreal roomWidth = (box.width() - 2 * marginX) / unitsPerPixel;
+    const qreal roomWidth = (box.width() - 2 * marginX) / unitsPerPixel * std::min<qreal>(1, shownAspect);
     const qreal roomHeight = (box.height() - 2 * marginY) / unitsPerPixel;
     const QFontMetricsF probe(measuringFont(100));
     qreal widest = 0;
@@ -94,7 +94,7 @@ void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const
     writer.selectObject(font);
     writer.setTextColor(Qt::black);
     writer.setBkMode(false);
-    writer.setTextAlign(kAlignRightTop);
+    writer.setTextAlign(kAlignRightTopRtl);
     const qreal step = lineHeight * pixelSize / 100 * unitsPerPixel;
     const qreal blockTop = (box.height() - step * lines.size()) / 2;
     for (qsizetype i = 0; i < lines.size(); ++i)

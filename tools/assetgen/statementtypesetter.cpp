@@ -100,7 +100,9 @@ public:
     void layout(qreal em) override
     {
         m_em = em;
-        m_layout = std::make_unique<QTextLayout>(m_text, statementFont(em));
+        // An Arabic letter mark before every run gives its numbers the same neighbourhood
+        // wherever the run stands, so that "40%" and "و 75%" set their signs alike.
+        m_layout = std::make_unique<QTextLayout>(QChar(0x061C) + m_text, statementFont(em));
         QTextOption option;
         option.setTextDirection(Qt::RightToLeft);
         option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -540,16 +542,16 @@ qreal StatementTypesetter::draw(QPainter &painter, const QRectF &box, qreal maxF
     return fontSize;
 }
 
-QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel)
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel, qreal maxFontSize)
 {
     const StatementTypesetter typesetter(markup);
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     const int frame = drawPanel(painter, image.rect(), panel);
     const int marginX = frame + std::max(8, size.width() / 40);
-    const int marginY = frame + std::max(5, size.height() / 16);
+    const int marginY = frame + std::max(3, size.height() / 24);
     const QRectF box = QRectF(image.rect()).adjusted(marginX, marginY, -marginX, -marginY);
-    const qreal fontSize = typesetter.draw(painter, box);
+    const qreal fontSize = typesetter.draw(painter, box, maxFontSize);
     qCDebug(lcStatement, "%dx%d set at %.1f px: %s", size.width(), size.height(), fontSize, qPrintable(markup));
     if (fontSize < kSmallestReadableFont)
         throw std::invalid_argument(QStringLiteral("the statement would be set at %1 px, too small to read").arg(fontSize, 0, 'f', 1).toStdString());

@@ -45,9 +45,11 @@ private:
 };
 
 // A statement picture: the panel (as a rule green with a double frame) and the statement
-// filling it. Throws std::invalid_argument on malformed markup or when the statement would be
+// filling it, at no more than maxFontSize pixels (so that short statements keep the size of
+// long ones). Throws std::invalid_argument on malformed markup or when the statement would be
 // set too small to read.
-QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {});
+QImage statementPicture(QSize size, const QString &markup, const PanelStyle &panel = {},
+                        qreal maxFontSize = 1e9);
 
 // An answer's expression (its letter, parenthesis and a two-dimensional expression) in black,
 // centred on a ground of its own colour, as large as fits with a margin; with a bandHeight,
