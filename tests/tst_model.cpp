@@ -212,7 +212,7 @@ public:
     std::map<int, QString> marks;
     std::map<int, int> phase; // loaded blinking screen -> blink phase
     QString totalText;
-    std::map<QString, bool> resultShown; // what Load hides and the total shows
+    std::map<QString, bool> resultShown; // the total label, and what Load hides and the total shows
     int messages = 0;
 
 private:
@@ -228,6 +228,7 @@ private:
         if (form == kResult) {
             for (int q = 1; q <= 30; ++q)
                 marks[q] = QString();
+            resultShown[m_rules.totalLabel] = true;
             for (const QString &control : m_rules.hiddenUntilTotal)
                 resultShown[control] = false;
         }
@@ -663,6 +664,7 @@ private Q_SLOTS:
     {
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
+        QVERIFY2(!rulesOf(QString::fromUtf8(content.name)).blinks.empty(), "the model has no rules for it");
         const quint64 seed = seedFor(deliverable);
         const RandomRun run = randomRun(content, Mutation::None, seed, kStepsPerRun);
         qInfo("%s: seed %llu, %d steps, %d programs, the result screen reached %d times", content.name,
