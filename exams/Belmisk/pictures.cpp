@@ -1,9 +1,10 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 #include "tools/assetgen/writers/wmfwriter.h"
@@ -22,35 +23,6 @@ namespace {
 using namespace assetgen;
 
 const QColor kFigureGround(255, 255, 204);
-const QColor kLegendGround(204, 255, 204);
-
-// A pale cream paper with a fine, even grain.
-QImage background()
-{
-    return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u);
-}
-
-// The five signs = < > ≤ ≥ in red, in one row, on pale green inside a double black frame.
-QImage legend()
-{
-    QImage image(463, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), kLegendGround);
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(56);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int margin = 18;
-    const int slot = (image.width() - 2 * margin) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
 
 // --- Figures: black line drawings on pale yellow, points named by Arabic letters -------------
 
@@ -139,13 +111,7 @@ QImage figure20()
 const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
                                  .frame = PanelStyle::Frame::Thin};
 
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     // The first quantity is divided by س − ٢, so that their difference is zero, the stored key.
     {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} ، س ≠ ٢\nعلى المقدار (س^{٢} + ٢س + ٤) ؟"},
     {2, {568, 126}, "انطلق رجل بسرعة معينة ، ولو زاد سرعته ٦ كم/س لقطع المسافة\nنفسها في ثلث الزمن المقرر ، فإن سرعته تساوي:"},
@@ -183,13 +149,6 @@ const Statement kStatements[] = {
 
 // --- Option pictures: the answer's letter and an expression, black on yellow ------------------
 
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
-
 const OptionPicture kOptionPictures[] = {
     {4, 1, {95, 40}, "أ) 6^{2س}"},
     {4, 2, {87, 40}, "ب) 6^{س}"},
@@ -211,11 +170,6 @@ const OptionPicture kOptionPictures[] = {
 QColor optionGround(int question)
 {
     return question == 4 ? QColor(255, 255, 0) : QColor(255, 255, 128);
-}
-
-QString questionFile(int question, const QString &role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(role);
 }
 
 // --- Window icons: drawn on a 32-pixel grid, in the sixteen standard colours or black and white ---
@@ -378,8 +332,6 @@ QImage iconFolder(const IconImage &icon)
 }
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
-
-constexpr int kTwipsPerInch = 1440;
 
 // Decorative lettering: an offset shadow, the letters shaded from their dark tone at the edges to
 // the light one across the middle, and a thin outline.
@@ -668,22 +620,13 @@ Recipes deliverableRecipes()
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
-    recipes.push_back(bitmapRecipe(QStringLiteral("background-834x559.bmp"), {834, 559}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, legend));
+    // A pale cream paper with a fine, even grain.
+    addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, [] { return relationLegend({463, 96}, 56, 18); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, QStringLiteral("statement.bmp")), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup, kStatementPanel); }));
-    }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        recipes.push_back(jpegRecipe(questionFile(option.question, QStringLiteral("option%1.jpg").arg(option.option)),
-                                     option.size, [size = option.size, ground = optionGround(option.question), markup] {
-                                         return expressionPicture(size, ground, markup);
-                                     }));
-    }
+    addStatementPictures(recipes, kStatements, kStatementPanel);
+    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
     recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));

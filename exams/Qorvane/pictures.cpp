@@ -1,9 +1,10 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
@@ -325,8 +326,6 @@ private:
     }
 };
 
-constexpr int kTwipsPerInch = 1440;
-
 // The title art: the office scene stretched over the whole frame, and over its upper three
 // fifths the program's name and what it tests in shaded letters with a shadow and an outline.
 void titleArt(WmfWriter &w)
@@ -425,48 +424,9 @@ void target(WmfWriter &w)
     w.deleteObject(rimBrush);
 }
 
-// One paper texture serves every screen but the title screen, in three crops.
-const QImage &backgroundTexture()
-{
-    static const QImage texture = paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u);
-    return texture;
-}
-
-Recipe backgroundRecipe(QSize size)
-{
-    return bitmapRecipe(QStringLiteral("background-%1x%2.bmp").arg(size.width()).arg(size.height()), size,
-                        [size] { return backgroundTexture().copy(QRect(QPoint(0, 0), size)); });
-}
-
-QImage legend()
-{
-    QImage image(614, 124, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(204, 255, 204));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(72);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int slot = (image.width() - 2 * 24) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(24 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
-
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
 // comma as decimal separator, a real minus sign, the opening words underlined.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
     {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2}\nحيث س ≠ 0 ، فإن قيمة ص تساوي:"},
     {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص)\nحيث س ≠ 0 ، فإن ص تساوي:"},
@@ -613,13 +573,6 @@ QImage figure20()
 }
 
 // The answers drawn as pictures: black on the yellow of their buttons.
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
-
 const OptionPicture kOptionPictures[] = {
     {5, 4, {126, 63}, "د) {frac|س^{2} + ص^{2}|س − ص}"},
     {18, 1, {136, 56}, "أ) 8 + {sqrt|58}"},
@@ -796,11 +749,6 @@ Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
     return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
 }
 
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
-
 } // namespace
 
 namespace assetgen {
@@ -808,9 +756,9 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(backgroundRecipe({837, 559}));
-    recipes.push_back(backgroundRecipe({837, 560}));
-    recipes.push_back(backgroundRecipe({838, 561}));
+    // One paper texture serves every screen but the title screen, in three crops.
+    addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
+                       {{837, 559}, {837, 560}, {838, 561}});
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
     recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
         sectionBanner(w, {9033, 2750}, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
@@ -819,25 +767,16 @@ Recipes deliverableRecipes()
         sectionBanner(w, {9204, 2947}, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
-    }
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, [] { return relationLegend({614, 124}, 72, 24); }));
+    addStatementPictures(recipes, kStatements);
     recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
     recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
     recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
     recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
     recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
-                                     [size = option.size, markup] {
-                                         const int band = size.height() > kButtonFaceHeight ? kShownInkHeight : 0;
-                                         return expressionPicture(size, kOptionGround, markup, band);
-                                     }));
-    }
+    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
+        return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
+    });
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};

@@ -1,10 +1,10 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
@@ -20,41 +20,6 @@
 namespace {
 
 using namespace assetgen;
-
-// One sage-green damask serves every screen but the title screen, in two crops.
-const QImage &backgroundTexture()
-{
-    static const QImage texture = damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du);
-    return texture;
-}
-
-Recipe backgroundRecipe(QSize size)
-{
-    return bitmapRecipe(QStringLiteral("background-%1x%2.bmp").arg(size.width()).arg(size.height()), size,
-                        [size] { return backgroundTexture().copy(QRect(QPoint(0, 0), size)); });
-}
-
-// The relation symbols of the section 2 intro, red on a pale green panel in a double frame.
-QImage legend()
-{
-    QImage image(467, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(204, 255, 204));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(60);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int margin = 16;
-    const int slot = (image.width() - 2 * margin) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
 
 // --- Figures: black line drawings on a light orange ground, in the figure's own units ------
 
@@ -162,13 +127,7 @@ QImage figure20()
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
 // digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
 // comparison the first quantity stands on the right, an Arabic comma between the two.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
     {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
     {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
@@ -203,13 +162,6 @@ const Statement kStatements[] = {
 };
 
 // --- Option pictures: the answer's letter and an expression that needs two dimensions -------
-
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
 
 // Digits as on the captioned buttons beside them.
 const OptionPicture kOptionPictures[] = {
@@ -381,7 +333,6 @@ const MetafileStatement kMetafileStatements[] = {
     {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
 };
 
-constexpr int kTwipsPerInch = 1440;
 const QSize kMetafileStatementBox(4365, 2026);
 
 // --- Metafile pictures, in twips ---------------------------------------------------------
@@ -664,11 +615,6 @@ const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 
 // The statements of one exam sheet are set at much the same size: the short ones no larger.
 constexpr qreal kStatementLargestFont = 38;
 
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
-
 } // namespace
 
 namespace assetgen {
@@ -676,20 +622,16 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(backgroundRecipe({833, 567}));
-    recipes.push_back(backgroundRecipe({833, 570}));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    // One sage-green damask serves every screen but the title screen, in two crops.
+    addBackgroundCrops(recipes, [] { return damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du); },
+                       {{833, 567}, {833, 570}});
+    // The relation symbols of the section 2 intro.
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 60, 16); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {264, 183}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kPanel, kStatementLargestFont);
-                                       }));
-    }
+    addStatementPictures(recipes, kStatements, kPanel, kStatementLargestFont);
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
                                 [](WmfWriter &writer) { drawTitleArt(writer, {10833, 8313}); }));
     recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
@@ -700,18 +642,9 @@ Recipes deliverableRecipes()
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
-    for (const MetafileStatement &statement : kMetafileStatements) {
-        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
-                                         kTwipsPerInch, [lines](WmfWriter &writer) {
-                                             drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
-                                         }));
-    }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
-    }
+    for (const MetafileStatement &statement : kMetafileStatements)
+        recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kPanel));
+    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};

@@ -1,9 +1,8 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
@@ -32,27 +31,6 @@ QImage background()
     }
     return image;
 }
-
-QImage legend()
-{
-    QImage image(467, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(0xCC, 0xFF, 0xCC));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(56);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int slot = (image.width() - 2 * 18) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(18 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
-
 
 // --- Figure pictures: black line drawings with Arabic letters on pale yellow -------------
 
@@ -419,13 +397,7 @@ const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(2
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
 // the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
 // one on the right.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kBitmapStatements[] = {
+const StatementPicture kBitmapStatements[] = {
     {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
     {2, {446, 111}, "{frac|1|2} % يساوي :"},
     {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
@@ -462,8 +434,6 @@ struct MetafileStatement {
     const char *lines;
 };
 
-constexpr int kTwipsPerInch = 1440;
-
 const MetafileStatement kMetafileStatements[] = {
     {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
     {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
@@ -474,23 +444,11 @@ const MetafileStatement kMetafileStatements[] = {
     {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
 };
 
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
-
 // --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
 
 const QColor kOptionGround(255, 255, 128);
 // The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
 constexpr qreal kOptionBand = 44;
-
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
 
 const OptionPicture kOptionPictures[] = {
     {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
@@ -740,36 +698,19 @@ Recipes deliverableRecipes()
     recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 56, 18); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
-    for (const Statement &statement : kBitmapStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kStatementPanel);
-                                       }));
-    }
+    addStatementPictures(recipes, kBitmapStatements, kStatementPanel);
     for (const MetafileStatement &statement : kMetafileStatements) {
-        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
         const QSize box = statement.box;
         const QSize shown = statement.pictureBox;
         const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), box, kTwipsPerInch,
-                                    [box, lines, shownAspect](WmfWriter &writer) {
-                                        drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel,
-                                                              shownAspect);
-                                    }));
+        recipes.push_back(statementMetafileRecipe(statement.question, box, statement.lines, kStatementPanel, shownAspect));
     }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
-            return expressionPicture(size, kOptionGround, markup, kOptionBand);
-        }));
-    }
+    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
