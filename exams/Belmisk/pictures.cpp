@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/questionpictures.h"
@@ -174,79 +175,55 @@ QColor optionGround(int question)
 
 // --- Window icons: drawn on a 32-pixel grid, in the sixteen standard colours or black and white ---
 
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), olive(128, 128, 0), navy(0, 0, 128);
-const QColor silver(192, 192, 192), grey(128, 128, 128), red(255, 0, 0), yellow(255, 255, 0);
-const QColor blue(0, 0, 255), white(255, 255, 255);
-} // namespace vga
+// In two colours every ink is black and every fill white.
+QColor ink(const IconImage &icon, QColor colour)
+{
+    return twoColours(icon) ? vga::black : colour;
+}
 
-// An icon image: transparent, crisp pixels, the painter scaled from the 32-pixel grid.
-struct IconCanvas {
-    explicit IconCanvas(const IconImage &icon)
-        : image(icon.size, QImage::Format_ARGB32), twoColours(icon.colors == IcoWriter::Colors::Two)
-    {
-        image.fill(Qt::transparent);
-        painter.begin(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.scale(icon.size.width() / 32.0, icon.size.height() / 32.0);
-    }
-    // In two colours every ink is black and every fill white.
-    QColor ink(QColor colour) const { return twoColours ? vga::black : colour; }
-    QColor fill(QColor colour) const { return twoColours ? vga::white : colour; }
-    QImage done()
-    {
-        painter.end();
-        return image;
-    }
-
-    QImage image;
-    QPainter painter;
-    bool twoColours;
-};
+QColor fill(const IconImage &icon, QColor colour)
+{
+    return twoColours(icon) ? vga::white : colour;
+}
 
 // A smaller image of an icon: the 32-pixel drawing scaled down smoothly, which keeps its shapes
 // where drawing the grid at half size would drop lines.
-std::function<QImage(const IconImage &)> scaledFrom32(QImage (*draw)(const IconImage &))
+std::function<QImage(const IconImage &)> scaledFrom32(IconDrawing draw)
 {
-    return [draw](const IconImage &icon) {
+    return [draw = std::move(draw)](const IconImage &icon) {
         if (icon.size == QSize(32, 32))
-            return draw(icon);
-        const QImage large = draw({{32, 32}, icon.colors});
+            return iconImage(icon, draw);
+        const QImage large = iconImage({{32, 32}, icon.colors}, draw);
         return large.scaled(icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
 }
 
 // A written page: white sheet, black outline, lines of writing, its top right corner turned down.
-void drawPage(IconCanvas &canvas, QRect page)
+void drawPage(QPainter &p, const IconImage &icon, QRect page)
 {
-    QPainter &p = canvas.painter;
     const int fold = 6;
     const QPolygon sheet{page.topLeft(), QPoint(page.right() - fold, page.top()),
                          QPoint(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()};
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::white));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(sheet);
-    p.setBrush(canvas.fill(vga::silver));
+    p.setBrush(fill(icon, vga::silver));
     p.drawPolygon(QPolygon{QPoint(page.right() - fold, page.top()), QPoint(page.right() - fold, page.top() + fold),
                            QPoint(page.right(), page.top() + fold)});
-    p.setPen(canvas.ink(vga::navy));
+    p.setPen(ink(icon, vga::navy));
     for (int y = page.top() + fold + 3; y < page.bottom() - 2; y += 3)
         p.drawLine(page.left() + 3, y, page.right() - 3 - (y % 2) * 3, y);
 }
 
-QImage iconPages(const IconImage &icon)
+void iconPages(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    drawPage(canvas, QRect(10, 1, 19, 23));
-    drawPage(canvas, QRect(6, 4, 19, 23));
-    drawPage(canvas, QRect(2, 7, 19, 23));
-    return canvas.done();
+    drawPage(p, icon, QRect(10, 1, 19, 23));
+    drawPage(p, icon, QRect(6, 4, 19, 23));
+    drawPage(p, icon, QRect(2, 7, 19, 23));
 }
 
-QImage iconAbc(const IconImage &icon)
+void iconAbc(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(15);
@@ -261,74 +238,56 @@ QImage iconAbc(const IconImage &icon)
     for (const auto &letter : letters) {
         // The white letter stands on a dark tile so that it shows on any title bar.
         p.setPen(Qt::NoPen);
-        p.setBrush(canvas.twoColours ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
+        p.setBrush(twoColours(icon) ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
         p.drawRect(letter.box);
-        p.setPen(canvas.twoColours ? vga::black : letter.colour);
+        p.setPen(twoColours(icon) ? vga::black : letter.colour);
         p.drawText(letter.box, Qt::AlignCenter, letter.letter);
     }
-    return canvas.done();
 }
 
-QImage iconQuestion(const IconImage &icon)
+void iconQuestion(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
-    p.setPen(QPen(canvas.ink(vga::black), 1));
-    p.setBrush(canvas.fill(vga::white));
-    p.drawEllipse(QRect(1, 1, 29, 29));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(24);
-    p.setFont(font);
-    p.setPen(canvas.ink(vga::red));
-    p.drawText(QRect(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
-    return canvas.done();
+    drawSignOnDisc(p, QStringLiteral("?"), vga::white, ink(icon, vga::red), 24);
 }
 
 // A hand writing with a pencil in an open notebook.
-QImage iconPencil(const IconImage &icon)
+void iconPencil(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
     // The notebook: two pages with a spine in the middle and lines of writing.
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::white));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(QPolygon{{1, 14}, {15, 17}, {15, 31}, {1, 28}});
     p.drawPolygon(QPolygon{{15, 17}, {30, 14}, {30, 28}, {15, 31}});
-    p.setPen(canvas.ink(vga::navy));
+    p.setPen(ink(icon, vga::navy));
     for (int i = 0; i < 3; ++i) {
         p.drawLine(3, 19 + 3 * i, 12, 21 + 3 * i);
         p.drawLine(18, 21 + 3 * i, 23 - i, 20 + 3 * i);
     }
     // The pencil: yellow body, brown wood, black lead on the right-hand page.
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::yellow));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::yellow));
     p.drawPolygon(QPolygon{{24, 21}, {28, 17}, {31, 2}, {27, 1}, {22, 16}});
-    p.setBrush(canvas.fill(vga::olive));
+    p.setBrush(fill(icon, vga::olive));
     p.drawPolygon(QPolygon{{22, 16}, {24, 21}, {28, 17}});
-    p.setBrush(canvas.ink(vga::black));
+    p.setBrush(ink(icon, vga::black));
     p.drawPolygon(QPolygon{{23, 19}, {24, 21}, {25, 20}});
     // The hand holding it: a white-gloved fist with its fingers over the pencil.
-    p.setBrush(canvas.fill(vga::white));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(QPolygon{{20, 8}, {26, 5}, {31, 9}, {31, 14}, {27, 16}, {21, 14}});
     p.drawLine(23, 10, 28, 9);
     p.drawLine(22, 12, 28, 12);
-    return canvas.done();
 }
 
 // An open yellow folder holding a written page.
-QImage iconFolder(const IconImage &icon)
+void iconFolder(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::olive));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::olive));
     p.drawPolygon(QPolygon{{1, 8}, {9, 8}, {11, 5}, {18, 5}, {20, 8}, {27, 8}, {27, 28}, {1, 28}});
-    drawPage(canvas, QRect(6, 2, 17, 20));
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::yellow));
+    drawPage(p, icon, QRect(6, 2, 17, 20));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::yellow));
     p.drawPolygon(QPolygon{{1, 28}, {6, 14}, {31, 14}, {27, 28}});
-    return canvas.done();
 }
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
@@ -630,14 +589,14 @@ Recipes deliverableRecipes()
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
     recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"),
-                                 {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
-                                 iconAbc));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-question.ico"),
-                                 {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                  {{32, 32}, IcoWriter::Colors::Sixteen},
-                                  {{32, 32}, IcoWriter::Colors::Two}},
-                                 iconQuestion));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"),
+                                     {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
+                                     iconAbc));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"),
+                                     {{{32, 32}, IcoWriter::Colors::Sixteen},
+                                      {{32, 32}, IcoWriter::Colors::Sixteen},
+                                      {{32, 32}, IcoWriter::Colors::Two}},
+                                     iconQuestion));
     recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
     recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
     return recipes;

@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/questionpictures.h"
@@ -589,42 +590,17 @@ constexpr int kShownInkHeight = kButtonFaceHeight - 10;
 
 // Window icons, drawn on a 32-unit grid in the sixteen standard colours without smoothing, so
 // that every pixel keeps a palette colour; the 16 x 16 images are the same drawing halved.
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
-    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0),
-    white(255, 255, 255), teal(0, 128, 128);
-}
-
-using IconDrawing = void (*)(QPainter &, bool twoColours);
-
-QImage iconImage(const IconImage &wanted, IconDrawing draw)
-{
-    QImage image(wanted.size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(wanted.size.width() / 32.0, wanted.size.height() / 32.0);
-    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, wanted.colors == IcoWriter::Colors::Two);
-    return image;
-}
-
-void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
-{
-    p.setBrush(fill);
-    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
-}
 
 // A hand seen from the side, fingers to the right, its wrist in a blue cuff at the left.
 void hand(QPainter &p, QPointF at, bool two)
 {
     const QColor skin = two ? vga::white : vga::yellow;
     const qreal x = at.x(), y = at.y();
-    shape(p, two ? vga::black : vga::blue, {{x - 6, y - 1}, {x, y - 2}, {x, y + 7}, {x - 6, y + 8}});
-    shape(p, skin, {{x, y - 2}, {x + 7, y - 3}, {x + 11, y - 1}, {x + 11, y + 7}, {x + 6, y + 8}, {x, y + 7}});
+    fillPolygon(p, two ? vga::black : vga::blue, {{x - 6, y - 1}, {x, y - 2}, {x, y + 7}, {x - 6, y + 8}});
+    fillPolygon(p, skin, {{x, y - 2}, {x + 7, y - 3}, {x + 11, y - 1}, {x + 11, y + 7}, {x + 6, y + 8}, {x, y + 7}});
     for (int finger = 0; finger < 3; ++finger)
         p.drawRect(QRectF(x + 9, y + 0 + finger * 2.5, 5, 2));
-    shape(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
+    fillPolygon(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
 }
 
 void printedPage(QPainter &p, QRectF page, bool two)
@@ -661,8 +637,8 @@ void drawCardIndexIcon(QPainter &p, bool two)
     p.setPen(two ? vga::black : vga::red);
     p.drawLine(QPointF(11, 8), QPointF(18, 8));
     p.setPen(vga::black);
-    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
-    shape(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
+    fillPolygon(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
+    fillPolygon(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
     p.setBrush(two ? vga::white : vga::silver);
     p.drawRect(QRectF(8, 21, 8, 4));
     // The hand, mirrored: its cuff at the right edge, its fingers over the lifted card.
@@ -676,11 +652,11 @@ void drawCardIndexIcon(QPainter &p, bool two)
 void drawPenIcon(QPainter &p, bool two)
 {
     // A ballpoint pen lying from the lower left to the upper right.
-    shape(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
-    shape(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
-    shape(p, two ? vga::white : vga::silver, {{9, 27}, {4, 22}, {2, 28}, {3, 29}});
-    shape(p, vga::black, {{2, 28}, {1, 31}, {4, 30}});
-    shape(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
+    fillPolygon(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
+    fillPolygon(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
+    fillPolygon(p, two ? vga::white : vga::silver, {{9, 27}, {4, 22}, {2, 28}, {3, 29}});
+    fillPolygon(p, vga::black, {{2, 28}, {1, 31}, {4, 30}});
+    fillPolygon(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
 }
 
 void drawWritingIcon(QPainter &p, bool two)
@@ -695,10 +671,10 @@ void drawWritingIcon(QPainter &p, bool two)
     p.setPen(vga::black);
     // The line being written ends at the pen's point.
     p.drawPolyline(std::vector<QPointF>{{4, 24}, {6, 22}, {8, 25}, {10, 22}, {12, 25}, {14, 23}}.data(), 6);
-    shape(p, two ? vga::white : vga::blue, {{14, 23}, {16, 17}, {27, 4}, {29, 6}, {18, 19}});
-    shape(p, vga::black, {{14, 23}, {15, 20}, {17, 21}});
+    fillPolygon(p, two ? vga::white : vga::blue, {{14, 23}, {16, 17}, {27, 4}, {29, 6}, {18, 19}});
+    fillPolygon(p, vga::black, {{14, 23}, {15, 20}, {17, 21}});
     const QColor skin = two ? vga::white : vga::yellow;
-    shape(p, skin, {{17, 15}, {23, 12}, {30, 15}, {30, 23}, {24, 24}, {18, 20}});
+    fillPolygon(p, skin, {{17, 15}, {23, 12}, {30, 15}, {30, 23}, {24, 24}, {18, 20}});
     p.drawLine(QPointF(20, 18), QPointF(25, 18));
     p.drawLine(QPointF(21, 21), QPointF(26, 21));
 }
@@ -706,47 +682,29 @@ void drawWritingIcon(QPainter &p, bool two)
 void drawFolderIcon(QPainter &p, bool two)
 {
     const QColor folder = two ? vga::white : vga::yellow;
-    shape(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
+    fillPolygon(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
     p.setBrush(vga::white);
     p.drawRect(QRectF(7, 3, 15, 18));
     p.setPen(two ? vga::black : vga::gray);
     for (int y = 6; y < 18; y += 3)
         p.drawLine(QPointF(9, y), QPointF(20, y));
     p.setPen(vga::black);
-    shape(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
-}
-
-void drawExclamationIcon(QPainter &p, bool two)
-{
-    p.setBrush(two ? vga::white : vga::yellow);
-    p.drawEllipse(QRectF(1, 1, 29, 29));
-    p.setBrush(vga::black);
-    shape(p, vga::black, {{13, 5}, {18, 5}, {17, 20}, {14, 20}});
-    p.drawEllipse(QRectF(13, 22, 4, 4));
-}
-
-void glyph(QPainter &p, const QString &letter, QRectF box, QColor colour)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(int(box.height()));
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, letter);
-    p.setPen(vga::black);
+    fillPolygon(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
 }
 
 void drawAbcIcon(QPainter &p, bool two)
 {
-    glyph(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red);
-    glyph(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue);
-    glyph(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray);
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setBold(true);
+    drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red, face);
+    drawCapital(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue, face);
+    drawCapital(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray, face);
 }
 
-Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
+Recipe icon(const char *name, std::vector<IconImage> images, void (*draw)(QPainter &, bool twoColours))
 {
-    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
+    return gridIconRecipe(QString::fromLatin1(name), std::move(images),
+                          [draw](QPainter &p, const IconImage &image) { draw(p, twoColours(image)); });
 }
 
 } // namespace
@@ -786,7 +744,7 @@ Recipes deliverableRecipes()
     recipes.push_back(icon("icon-pen.ico", {large, small}, drawPenIcon));
     recipes.push_back(icon("icon-writing.ico", {large, small}, drawWritingIcon));
     recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
-    recipes.push_back(icon("icon-exclamation.ico", {large, large, largeTwo}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, large, largeTwo}, drawExclamationIcon));
     recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
     return recipes;
 }

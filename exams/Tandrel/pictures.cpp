@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/questionpictures.h"
@@ -185,36 +186,6 @@ const QColor kOptionGround(252, 245, 95);
 
 // Drawn on a 32-unit grid in the sixteen standard colours without smoothing, so that every
 // pixel keeps a palette colour; a 16 x 16 image is the same drawing halved.
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
-    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), lime(0, 255, 0), blue(0, 0, 255),
-    yellow(255, 255, 0), white(255, 255, 255);
-}
-
-using IconDrawing = void (*)(QPainter &, const IconImage &);
-
-QImage iconImage(const IconImage &spec, IconDrawing draw)
-{
-    QImage image(spec.size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
-    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, spec);
-    return image;
-}
-
-bool twoColours(const IconImage &spec)
-{
-    return spec.colors == IcoWriter::Colors::Two;
-}
-
-void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
-{
-    p.setBrush(fill);
-    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
-}
 
 // A yellow pencil from the lower left (its point) to the upper right (its eraser).
 void pencil(QPainter &p, QPointF point, qreal length)
@@ -226,14 +197,14 @@ void pencil(QPainter &p, QPointF point, qreal length)
     const QPointF woodEnd = point + unit * 6;
     const QPointF bodyEnd = point + along - unit * 7;
     const QPointF ferruleEnd = point + along - unit * 4;
-    shape(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
-    shape(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
-    shape(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
+    fillPolygon(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
+    fillPolygon(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
+    fillPolygon(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
     p.setPen(vga::olive);
     p.drawLine(woodEnd + unit, bodyEnd - unit);
     p.setPen(vga::black);
-    shape(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
-    shape(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
+    fillPolygon(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
+    fillPolygon(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
 }
 
 void drawPencilIcon(QPainter &p, const IconImage &)
@@ -256,16 +227,16 @@ void drawNotepadIcon(QPainter &p, const IconImage &)
     p.drawPolyline(std::vector<QPointF>{{5, 19}, {7, 17}, {9, 19}, {11, 17}, {13, 19}, {14, 18}}.data(), 6);
     // The hand holds the pen from the right, its point on the end of the written line.
     pencil(p, QPointF(14, 18), 20);
-    shape(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
+    fillPolygon(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
     p.drawLine(QPointF(20, 16), QPointF(26, 15));
     p.drawLine(QPointF(21, 19), QPointF(27, 18));
-    shape(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
+    fillPolygon(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
 }
 
 void drawFolderIcon(QPainter &p, const IconImage &)
 {
     // The back of the folder with its tab, three papers standing in it, the front flap open.
-    shape(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
+    fillPolygon(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
     for (int i = 0; i < 3; ++i) {
         p.setBrush(vga::white);
         p.drawRect(QRectF(6 + i * 3, 3 + i * 2, 15, 17));
@@ -274,50 +245,28 @@ void drawFolderIcon(QPainter &p, const IconImage &)
             p.drawLine(QPointF(8 + i * 3, y), QPointF(19 + i * 3, y));
         p.setPen(vga::black);
     }
-    shape(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
+    fillPolygon(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
 }
 
 void drawAbcIcon(QPainter &p, const IconImage &spec)
 {
     // Ornate capitals: a bold italic serif face, each letter in its own colour.
     const bool two = twoColours(spec);
-    auto letter = [&p](const QString &text, QRectF box, QColor colour) {
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setBold(true);
-        font.setItalic(true);
-        font.setPixelSize(int(box.height()));
-        font.setStyleStrategy(QFont::NoAntialias);
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(box, Qt::AlignCenter, text);
-        p.setPen(vga::black);
-    };
-    letter(QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red);
-    letter(QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue);
-    letter(QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green);
+    QFont face(QStringLiteral("DejaVu Serif"));
+    face.setBold(true);
+    face.setItalic(true);
+    drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red, face);
+    drawCapital(p, QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue, face);
+    drawCapital(p, QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green, face);
 }
 
 // A question mark in a circle: red on white (look 0), black on white (two colours), white on a
 // green disc (look 2).
 void drawQuestionIcon(QPainter &p, const IconImage &spec)
 {
-    const bool two = twoColours(spec);
     const bool onDisc = spec.look == 2;
-    p.setBrush(onDisc ? vga::green : vga::white);
-    p.drawEllipse(QRectF(1, 1, 29, 29));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(26);
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(two ? vga::black : onDisc ? vga::white : vga::red);
-    p.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
-}
-
-Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
-{
-    return iconRecipe(QString::fromLatin1(name), std::move(images),
-                      [draw](const IconImage &spec) { return iconImage(spec, draw); });
+    drawSignOnDisc(p, QStringLiteral("?"), onDisc ? vga::green : vga::white,
+                   twoColours(spec) ? vga::black : onDisc ? vga::white : vga::red, 26);
 }
 
 // Questions 19 and 20 keep their statements as text records in a metafile. A text record is
@@ -649,11 +598,11 @@ Recipes deliverableRecipes()
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
     const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(icon("icon-notepad.ico", {large, small}, drawNotepadIcon));
-    recipes.push_back(icon("icon-pencil.ico", {large, small}, drawPencilIcon));
-    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
-    recipes.push_back(icon("icon-question.ico", {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
-    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {large, small}, drawNotepadIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {large, small}, drawPencilIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {large, small}, drawFolderIcon));
     return recipes;
 }
 

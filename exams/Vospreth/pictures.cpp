@@ -1,5 +1,6 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/questionpictures.h"
@@ -264,24 +265,11 @@ QImage figure20()
     return f.finish();
 }
 
-// --- Window icons: drawn at 32 x 32 and scaled down, on a transparent ground ------------
-
-// Paints at the 32-pixel design grid, whatever the image's size.
-QImage iconCanvas(QSize size, QPainter &painter)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    painter.begin(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / 32.0, size.height() / 32.0);
-    return image;
-}
+// --- Window icons: drawn at 32 x 32 and scaled down, smoothed, on a transparent ground ----
 
 // A green tick beside a green-and-white chequered cone.
-QImage tickIcon(QSize size)
+void tickIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
     painter.save();
     QPainterPath clip;
@@ -299,15 +287,11 @@ QImage tickIcon(QSize size)
     painter.drawPolygon(cone);
     painter.setPen(QPen(QColor(0, 200, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{16, 17}, {21, 24}, {30, 7}}));
-    painter.end();
-    return image;
 }
 
 // A hand laying a sheet of paper on a tray of papers.
-QImage trayIcon(QSize size)
+void trayIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     painter.setPen(QPen(Qt::black, 1));
     // The tray, seen from the front, with the edges of the papers in it.
     painter.setBrush(QColor(128, 128, 128));
@@ -338,8 +322,6 @@ QImage trayIcon(QSize size)
     painter.drawLine(QPointF(25, 11.5), QPointF(28, 9.5));
     painter.setBrush(QColor(0, 0, 255));
     painter.drawRect(QRectF(29, 2, 3, 9));
-    painter.end();
-    return image;
 }
 
 QFont iconFont(const QString &family, qreal pixelSize, bool bold)
@@ -352,13 +334,12 @@ QFont iconFont(const QString &family, qreal pixelSize, bool bold)
 
 // The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
 // black.
-QImage lettersIcon(QSize size, bool twoColours)
+void lettersIcon(QPainter &painter, const IconImage &icon)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
-    const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
-    const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
+    const bool two = twoColours(icon);
+    const QColor a = two ? Qt::black : QColor(255, 0, 0);
+    const QColor b = two ? Qt::black : QColor(0, 0, 255);
+    const QColor c = two ? Qt::black : QColor(128, 128, 128);
     painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
     painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
@@ -368,24 +349,6 @@ QImage lettersIcon(QSize size, bool twoColours)
     painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
     painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
-    painter.end();
-    return image;
-}
-
-// A black exclamation mark on a yellow disc; in two colours a black ring and mark.
-QImage exclamationIcon(QSize size, bool twoColours)
-{
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    painter.setPen(QPen(Qt::black, 1.2));
-    painter.setBrush(twoColours ? QColor(255, 255, 255) : QColor(255, 255, 0));
-    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygonF({{13.5, 5}, {18.5, 5}, {17.2, 20}, {14.8, 20}}));
-    painter.drawEllipse(QRectF(13.5, 22, 5, 5));
-    painter.end();
-    return image;
 }
 
 // --- Statement pictures ------------------------------------------------------------------
@@ -715,17 +678,12 @@ Recipes deliverableRecipes()
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
     const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tick.ico"), {large, small},
-                                 [](const IconImage &image) { return tickIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tray.ico"), {large, small},
-                                 [](const IconImage &image) { return trayIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, [](const IconImage &image) {
-        return lettersIcon(image.size, image.colors == Colors::Two);
-    }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large},
-                                 [](const IconImage &image) {
-                                     return exclamationIcon(image.size, image.colors == Colors::Two);
-                                 }));
+    constexpr IconEdges kSmooth = IconEdges::Smooth;
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {large, small}, tickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {large, small}, trayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, lettersIcon, kSmooth));
+    // Drawn on the grid's pixels, its ring stays whole in black and white.
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large}, drawExclamationIcon));
     return recipes;
 }
 
