@@ -5,6 +5,7 @@
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
+#include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
@@ -532,17 +533,7 @@ QImage officePhotograph()
     p.end();
 
     // A photograph's grain.
-    std::mt19937 random(0x7e1au);
-    std::normal_distribution<float> grain(0.0f, 5.0f);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(grain(random));
-            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
-                           std::clamp(qBlue(line[x]) + n, 0, 255));
-        }
-    }
-    return image;
+    return photographed(image, {.soften = false, .grain = 5, .seed = 0x7e1au});
 }
 
 void drawTitleArt(WmfWriter &writer, QSize box)

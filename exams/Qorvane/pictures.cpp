@@ -5,6 +5,7 @@
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
+#include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
@@ -52,7 +53,8 @@ public:
         }
         daylight(p);
         p.end();
-        return photographic(image);
+        // A camera's softness, grain and darker corners.
+        return photographed(image, {.vignette = 0.28, .grain = 3.7f, .seed = 0x7e11u});
     }
 
 private:
@@ -303,27 +305,6 @@ private:
             p.drawEllipse(QPointF(0, 0), length * s / 2, 0.06 * s);
             p.restore();
         }
-    }
-
-    // A camera's softness, grain and darker corners.
-    static QImage photographic(const QImage &sharp)
-    {
-        QImage soft = sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        std::mt19937 random(0x7e11u);
-        const QPointF centre(soft.width() / 2.0, soft.height() / 2.0);
-        const qreal reach = std::hypot(centre.x(), centre.y());
-        for (int y = 0; y < soft.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-            for (int x = 0; x < soft.width(); ++x) {
-                const qreal r = std::hypot(x - centre.x(), y - centre.y()) / reach;
-                const qreal shade = 1.0 - 0.28 * r * r;
-                const int grain = int(random() % 13) - 6;
-                auto channel = [&](int v) { return std::clamp(int(v * shade) + grain, 0, 255); };
-                line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
-            }
-        }
-        return soft;
     }
 };
 

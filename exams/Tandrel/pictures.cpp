@@ -5,6 +5,7 @@
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
+#include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
@@ -477,23 +478,7 @@ QImage officePhotograph()
     p.end();
 
     // A camera's softness, grain and darker corners.
-    QImage soft = sharp.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::mt19937 random(0x7a11u);
-    std::normal_distribution<float> grain(0.0f, 4.0f);
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const qreal reach = std::hypot(centre.x(), centre.y());
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const qreal distance = std::hypot(x - centre.x(), y - centre.y()) / reach;
-            const qreal shade = 1.0 - 0.28 * distance * distance;
-            const float noise = grain(random);
-            auto channel = [&](int value) { return std::clamp(int(std::lround(value * shade + noise)), 0, 255); };
-            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
-        }
-    }
-    return soft;
+    return photographed(sharp, {.vignette = 0.28, .grain = 4, .seed = 0x7a11u});
 }
 
 // A small gold star, one of the bitmap pieces set among the lettering.

@@ -3,6 +3,7 @@
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
+#include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 
@@ -537,19 +538,7 @@ QImage titlePhotograph()
     painter.end();
 
     // The soft focus and grain of a photograph.
-    QImage soft = image.scaled(627, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .scaled(1254, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
-    QRandomGenerator grain(0x7e57u);
-    for (int y = 0; y < soft.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-        for (int x = 0; x < soft.width(); ++x) {
-            const int n = int(grain.bounded(13)) - 6;
-            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
-                           std::clamp(qBlue(line[x]) + n, 0, 255));
-        }
-    }
-    return soft;
+    return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
 QFont letteringFont(const QString &family)
