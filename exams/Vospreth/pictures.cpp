@@ -1,9 +1,10 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementmetafile.h"
+#include "tools/assetgen/photograph.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
@@ -32,27 +33,6 @@ QImage background()
     }
     return image;
 }
-
-QImage legend()
-{
-    QImage image(467, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(0xCC, 0xFF, 0xCC));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(56);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int slot = (image.width() - 2 * 18) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(18 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
-
 
 // --- Figure pictures: black line drawings with Arabic letters on pale yellow -------------
 
@@ -286,24 +266,11 @@ QImage figure20()
     return f.finish();
 }
 
-// --- Window icons: drawn at 32 x 32 and scaled down, on a transparent ground ------------
-
-// Paints at the 32-pixel design grid, whatever the image's size.
-QImage iconCanvas(QSize size, QPainter &painter)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    painter.begin(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / 32.0, size.height() / 32.0);
-    return image;
-}
+// --- Window icons: drawn at 32 x 32 and scaled down, smoothed, on a transparent ground ----
 
 // A green tick beside a green-and-white chequered cone.
-QImage tickIcon(QSize size)
+void tickIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
     painter.save();
     QPainterPath clip;
@@ -321,15 +288,11 @@ QImage tickIcon(QSize size)
     painter.drawPolygon(cone);
     painter.setPen(QPen(QColor(0, 200, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{16, 17}, {21, 24}, {30, 7}}));
-    painter.end();
-    return image;
 }
 
 // A hand laying a sheet of paper on a tray of papers.
-QImage trayIcon(QSize size)
+void trayIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     painter.setPen(QPen(Qt::black, 1));
     // The tray, seen from the front, with the edges of the papers in it.
     painter.setBrush(QColor(128, 128, 128));
@@ -360,8 +323,6 @@ QImage trayIcon(QSize size)
     painter.drawLine(QPointF(25, 11.5), QPointF(28, 9.5));
     painter.setBrush(QColor(0, 0, 255));
     painter.drawRect(QRectF(29, 2, 3, 9));
-    painter.end();
-    return image;
 }
 
 QFont iconFont(const QString &family, qreal pixelSize, bool bold)
@@ -374,13 +335,12 @@ QFont iconFont(const QString &family, qreal pixelSize, bool bold)
 
 // The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
 // black.
-QImage lettersIcon(QSize size, bool twoColours)
+void lettersIcon(QPainter &painter, const IconImage &icon)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
-    const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
-    const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
+    const bool two = twoColours(icon);
+    const QColor a = two ? Qt::black : QColor(255, 0, 0);
+    const QColor b = two ? Qt::black : QColor(0, 0, 255);
+    const QColor c = two ? Qt::black : QColor(128, 128, 128);
     painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
     painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
@@ -390,24 +350,6 @@ QImage lettersIcon(QSize size, bool twoColours)
     painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
     painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
-    painter.end();
-    return image;
-}
-
-// A black exclamation mark on a yellow disc; in two colours a black ring and mark.
-QImage exclamationIcon(QSize size, bool twoColours)
-{
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    painter.setPen(QPen(Qt::black, 1.2));
-    painter.setBrush(twoColours ? QColor(255, 255, 255) : QColor(255, 255, 0));
-    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygonF({{13.5, 5}, {18.5, 5}, {17.2, 20}, {14.8, 20}}));
-    painter.drawEllipse(QRectF(13.5, 22, 5, 5));
-    painter.end();
-    return image;
 }
 
 // --- Statement pictures ------------------------------------------------------------------
@@ -419,13 +361,7 @@ const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(2
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
 // the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
 // one on the right.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kBitmapStatements[] = {
+const StatementPicture kBitmapStatements[] = {
     {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
     {2, {446, 111}, "{frac|1|2} % يساوي :"},
     {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
@@ -462,8 +398,6 @@ struct MetafileStatement {
     const char *lines;
 };
 
-constexpr int kTwipsPerInch = 1440;
-
 const MetafileStatement kMetafileStatements[] = {
     {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
     {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
@@ -474,23 +408,11 @@ const MetafileStatement kMetafileStatements[] = {
     {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
 };
 
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
-
 // --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
 
 const QColor kOptionGround(255, 255, 128);
 // The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
 constexpr qreal kOptionBand = 44;
-
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
 
 const OptionPicture kOptionPictures[] = {
     {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
@@ -616,19 +538,7 @@ QImage titlePhotograph()
     painter.end();
 
     // The soft focus and grain of a photograph.
-    QImage soft = image.scaled(627, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .scaled(1254, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
-    QRandomGenerator grain(0x7e57u);
-    for (int y = 0; y < soft.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-        for (int x = 0; x < soft.width(); ++x) {
-            const int n = int(grain.bounded(13)) - 6;
-            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
-                           std::clamp(qBlue(line[x]) + n, 0, 255));
-        }
-    }
-    return soft;
+    return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
 QFont letteringFont(const QString &family)
@@ -699,8 +609,14 @@ void target(WmfWriter &writer)
     const QColor rings[] = {QColor(0, 0, 160), QColor(255, 255, 255), QColor(0, 70, 220), QColor(255, 255, 255),
                             QColor(30, 130, 255), QColor(255, 255, 255), QColor(0, 0, 190)};
     const int rimPen = writer.createPen(QColor(0, 0, 90), 30);
+    // Turned away to the left, the target shows the thickness of its board on the right.
+    const int edge = writer.createSolidBrush(QColor(0, 0, 100));
+    writer.selectObject(rimPen);
+    writer.selectObject(edge);
+    writer.ellipse(QRect(centre.x() - 1450 + 160, centre.y() - 1650, 2 * 1450, 2 * 1650));
+    writer.deleteObject(edge);
     for (int i = 0; i < 7; ++i) {
-        const int rx = 1450 - i * 200;
+        const int rx = 1450 - i * 200 - i * 12;
         const int ry = 1650 - i * 228;
         const int brush = writer.createSolidBrush(rings[i]);
         writer.selectObject(i == 0 ? rimPen : nullPen);
@@ -734,51 +650,29 @@ Recipes deliverableRecipes()
     recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 56, 18); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
-    for (const Statement &statement : kBitmapStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kStatementPanel);
-                                       }));
-    }
+    addStatementPictures(recipes, kBitmapStatements, kStatementPanel);
     for (const MetafileStatement &statement : kMetafileStatements) {
-        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
         const QSize box = statement.box;
         const QSize shown = statement.pictureBox;
         const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), box, kTwipsPerInch,
-                                    [box, lines, shownAspect](WmfWriter &writer) {
-                                        drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel,
-                                                              shownAspect);
-                                    }));
+        recipes.push_back(statementMetafileRecipe(statement.question, box, statement.lines, kStatementPanel, shownAspect));
     }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
-            return expressionPicture(size, kOptionGround, markup, kOptionBand);
-        }));
-    }
+    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
     const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tick.ico"), {large, small},
-                                 [](const IconImage &image) { return tickIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tray.ico"), {large, small},
-                                 [](const IconImage &image) { return trayIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, [](const IconImage &image) {
-        return lettersIcon(image.size, image.colors == Colors::Two);
-    }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large},
-                                 [](const IconImage &image) {
-                                     return exclamationIcon(image.size, image.colors == Colors::Two);
-                                 }));
+    constexpr IconEdges kSmooth = IconEdges::Smooth;
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {large, small}, tickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {large, small}, trayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, lettersIcon, kSmooth));
+    // Drawn on the grid's pixels, its ring stays whole in black and white.
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large}, drawExclamationIcon));
     return recipes;
 }
 
