@@ -503,19 +503,11 @@ QImage starPiece()
     return image;
 }
 
-// Decorative lettering: an offset shadow, the letters shaded from top to bottom colour in
-// bands, and a thin outline. Returns the letters' bounds.
-QRectF shadedLettering(WmfWriter &writer, const QString &text, const QRectF &box, QColor top, QColor bottom,
-                     QColor outline, int shadowOffset)
+// The decorative lettering's style: an offset shadow, the letters shaded from top to bottom
+// colour in bands, and a thin outline.
+LetteringStyle shadedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
 {
-    QFont font(QStringLiteral("Amiri"));
-    font.setBold(true);
-    font.setPixelSize(200);
-    const QPainterPath letters = letteringPath(text, font, box);
-    fillSolid(writer, letters.translated(shadowOffset, shadowOffset), QColor(40, 20, 5));
-    fillShaded(writer, letters, top, bottom, 10);
-    strokeOutline(writer, letters, 10, outline);
-    return letters.boundingRect();
+    return {evenShade(top, bottom, 10), outline, 10, QColor(40, 20, 5), QPoint(shadowOffset, shadowOffset)};
 }
 
 // The title art: the photograph over nearly the whole frame, and over its upper half the title
@@ -524,10 +516,13 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
     const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
-    shadedLettering(writer, QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gold, red, brown, 70);
-    shadedLettering(writer, QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gold, red, brown, 70);
-    const QRectF third = shadedLettering(writer, QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
-                                         QColor(255, 255, 225), QColor(240, 170, 40), brown, 45);
+    const LetteringLine lines[] = {
+        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
+         shadedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
+    };
+    const QRectF third = writeLetteringLines(writer, lines)[2];
     const QImage star = starPiece();
     const int side = 420;
     for (qreal x : {third.left() - side - 150, third.right() + 150})
@@ -539,9 +534,12 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
 {
     const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
-    shadedLettering(writer, first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), yellow, orange, outline, 45);
-    shadedLettering(writer, second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
-                    yellow, orange, outline, 45);
+    const LetteringLine lines[] = {
+        {first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), shadedLettering(yellow, orange, outline, 45)},
+        {second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+         shadedLettering(yellow, orange, outline, 45)},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.

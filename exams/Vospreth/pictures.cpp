@@ -541,27 +541,20 @@ QImage titlePhotograph()
     return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
-QFont letteringFont(const QString &family)
-{
-    QFont font(family);
-    font.setBold(true);
-    return font;
-}
-
 constexpr QSize kTitleBox(10833, 8313);
 
 void titleArt(WmfWriter &writer)
 {
     writer.stretchDib(QRect(QPoint(0, 0), kTitleBox), titlePhotograph());
-    const QPainterPath name = letteringPath(QStringLiteral("Vospreth"), letteringFont(QStringLiteral("URW Bookman")),
-                                            QRectF(1300, 500, 8200, 1700));
-    const QPainterPath subject = letteringPath(QStringLiteral("اختبار في الرياضيات"),
-                                               letteringFont(QStringLiteral("Amiri")), QRectF(1800, 2350, 7200, 1500));
-    for (const QPainterPath &path : {name, subject})
-        fillSolid(writer, path.translated(110, 110), QColor(30, 30, 40));
-    fillShaded(writer, name, QColor(255, 236, 120), QColor(214, 90, 20), 14);
-    strokeOutline(writer, name, 30, QColor(90, 30, 0));
-    fillShaded(writer, subject, QColor(255, 255, 255), QColor(120, 200, 255), 12);
+    const QColor shadow(30, 30, 40);
+    const LetteringLine lines[] = {
+        {QStringLiteral("Vospreth"), QRectF(1300, 500, 8200, 1700),
+         {evenShade(QColor(255, 236, 120), QColor(214, 90, 20), 14), QColor(90, 30, 0), 30, shadow, QPoint(110, 110)},
+         letteringFont(QStringLiteral("URW Bookman"))},
+        {QStringLiteral("اختبار في الرياضيات"), QRectF(1800, 2350, 7200, 1500),
+         {evenShade(QColor(255, 255, 255), QColor(120, 200, 255), 12), {}, 0, shadow, QPoint(110, 110)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // --- Section banners and the target ------------------------------------------------------
@@ -572,26 +565,25 @@ constexpr QSize kTargetBox(3417, 3600);
 
 void banner1(WmfWriter &writer)
 {
-    const QPainterPath first = letteringPath(QStringLiteral("أولاً : مسائل الاختيار من متعدد"),
-                                             letteringFont(QStringLiteral("Amiri")), QRectF(250, 120, 8530, 1400));
-    const QPainterPath second = letteringPath(QStringLiteral("عشرون سؤالاً"), letteringFont(QStringLiteral("Amiri")),
-                                              QRectF(2300, 1600, 4430, 1050));
-    for (const QPainterPath &path : {first, second})
-        fillSolid(writer, path.translated(80, 80), QColor(60, 60, 60));
-    fillShaded(writer, first, QColor(40, 60, 200), QColor(0, 170, 120), 12);
-    fillShaded(writer, second, QColor(230, 40, 40), QColor(250, 170, 30), 10);
+    const QColor shadow(60, 60, 60);
+    const LetteringLine lines[] = {
+        {QStringLiteral("أولاً : مسائل الاختيار من متعدد"), QRectF(250, 120, 8530, 1400),
+         {evenShade(QColor(40, 60, 200), QColor(0, 170, 120), 12), {}, 0, shadow, QPoint(80, 80)}},
+        {QStringLiteral("عشرون سؤالاً"), QRectF(2300, 1600, 4430, 1050),
+         {evenShade(QColor(230, 40, 40), QColor(250, 170, 30), 10), {}, 0, shadow, QPoint(80, 80)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 void banner2(WmfWriter &writer)
 {
-    const QPainterPath first = letteringPath(QStringLiteral("ثانياً : مسائل المقارنات"),
-                                             letteringFont(QStringLiteral("Amiri")), QRectF(300, 100, 7900, 1350));
-    const QPainterPath second = letteringPath(QStringLiteral("عشرة أسئلة"), letteringFont(QStringLiteral("Amiri")),
-                                              QRectF(2300, 1550, 3900, 950));
-    fillSolid(writer, first.translated(70, 70), QColor(60, 60, 60));
-    fillShaded(writer, first, QColor(200, 20, 120), QColor(60, 40, 200), 12);
-    fillSolid(writer, second.translated(80, 80), QColor(150, 150, 150));
-    fillSolid(writer, second, Qt::black);
+    const LetteringLine lines[] = {
+        {QStringLiteral("ثانياً : مسائل المقارنات"), QRectF(300, 100, 7900, 1350),
+         {evenShade(QColor(200, 20, 120), QColor(60, 40, 200), 12), {}, 0, QColor(60, 60, 60), QPoint(70, 70)}},
+        {QStringLiteral("عشرة أسئلة"), QRectF(2300, 1550, 3900, 950),
+         {{QColor(Qt::black)}, {}, 0, QColor(150, 150, 150), QPoint(80, 80)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // A blue target seen at an angle, on its stand, an arrow in its centre.
