@@ -287,18 +287,6 @@ const QSize kMetafileStatementBox(4365, 2026);
 
 // --- Metafile pictures, in twips ---------------------------------------------------------
 
-// Fills a path with one colour and no outline, under the path's own fill rule.
-void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
-{
-    const int pen = writer.createPen(colour, 0, Qt::NoPen);
-    const int brush = writer.createSolidBrush(colour);
-    writer.selectObject(pen);
-    writer.selectObject(brush);
-    writer.addPath(path);
-    writer.deleteObject(brush);
-    writer.deleteObject(pen);
-}
-
 // An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
 // even-odd shape so that the screen shows between them.
 void drawTarget(WmfWriter &writer, QSize box)
@@ -313,7 +301,7 @@ void drawTarget(WmfWriter &writer, QSize box)
         const qreal r = radius * i / 5.0;
         rings.addEllipse(centre, r, r * 0.96);
     }
-    fillShape(writer, rings, azure);
+    fillSolid(writer, rings, azure);
 
     // The arrow comes in from the upper right; its point is buried in the centre.
     const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
@@ -324,7 +312,7 @@ void drawTarget(WmfWriter &writer, QSize box)
     QPainterPath stick;
     stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
     stick.closeSubpath();
-    fillShape(writer, stick, azure);
+    fillSolid(writer, stick, azure);
 
     // The fletching: a feather on each side of the tail.
     QPainterPath feathers;
@@ -335,12 +323,12 @@ void drawTarget(WmfWriter &writer, QSize box)
                                        base - direction * radius * 0.08 + normal * side * radius * 0.2}));
         feathers.closeSubpath();
     }
-    fillShape(writer, feathers, azure);
+    fillSolid(writer, feathers, azure);
 
     // The nock at the very end of the shaft.
     QPainterPath nock;
     nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
-    fillShape(writer, nock, azure);
+    fillSolid(writer, nock, azure);
 }
 
 // --- Title art -----------------------------------------------------------------------------
