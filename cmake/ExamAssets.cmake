@@ -30,8 +30,10 @@ function(exam_add_assets)
         DEPENDS ${generator}
         COMMENT "Generating the picture assets of ${name}"
         VERBATIM)
+    # Stored uncompressed: a program reads its assets straight from its own image, instead of
+    # inflating megabytes of metafile on the screen's first reference.
     add_custom_command(OUTPUT ${rccout}
-        COMMAND Qt6::rcc --name ${name}_assets --output ${rccout} ${qrc}
+        COMMAND Qt6::rcc --no-compress --name ${name}_assets --output ${rccout} ${qrc}
         DEPENDS ${qrc} Qt6::rcc
         COMMENT "Embedding the picture assets of ${name}"
         VERBATIM)

@@ -137,7 +137,8 @@ private Q_SLOTS:
                 platform::Timer *timer = run.registry().blinkTimer(form);
                 if (timer && !ticksOf.contains(form)) {
                     ticksOf[form] = *run.registry().blinkPhase(form);
-                    connect(timer, &platform::Timer::tick, this, [&ticksOf, form] { ++ticksOf[form]; });
+                    connect(timer, &platform::Timer::tick, this,
+                            [&ticksOf, form] { ++ticksOf[form]; });
                 }
             }
         };
@@ -146,7 +147,8 @@ private Q_SLOTS:
         auto navigate = [&](int count) {
             for (int i = 0; i < count; ++i, ++step) {
                 const auto &[form, button] = trip[step % trip.size()];
-                QVERIFY2(run.click(form, button), qPrintable(QStringLiteral("Form%1.%2").arg(form).arg(button)));
+                QVERIFY2(run.click(form, button),
+                         qPrintable(QStringLiteral("Form%1.%2").arg(form).arg(button)));
                 // The event loop runs between clicks, as in the program: it takes the window
                 // system's events that each showing and hiding queues. Now and then is enough,
                 // and spares a repaint per click.
@@ -193,22 +195,28 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         const qint64 after = residentBytes();
         const qint64 growth = after - before;
-        qInfo("%s: resident %.1f MiB before, %.1f MiB after %d ticks and %d navigations: growth %lld KiB%s",
-              content.name, before / 1048576.0, after / 1048576.0, kTicks, kNavigations,
-              static_cast<long long>(growth / 1024), kResidentSizeMeans ? "" : " (not bounded under the address sanitizer)");
+        qInfo("%s: %d ticks, %d navigations: resident %.1f MiB before, %.1f MiB after, "
+              "growth %lld KiB%s",
+              content.name, kTicks, kNavigations, before / 1048576.0, after / 1048576.0,
+              static_cast<long long>(growth / 1024),
+              kResidentSizeMeans ? "" : " (not bounded under the address sanitizer)");
         QVERIFY(before > 0 && after > 0);
         if (kResidentSizeMeans)
-            QVERIFY2(growth < kGrowthBound, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+            QVERIFY2(growth < kGrowthBound,
+                     qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
 
         // Each blink phase is where its count of ticks puts it: 1 after an odd count, 2 after an
         // even one; and the screen shows that phase's look.
-        QCOMPARE(int(ticksOf.size()), int(std::count_if(run.registry().loadOrder().begin(), run.registry().loadOrder().end(),
-                                                         [&](int form) { return blinkOf(content, form) != nullptr; })));
+        const std::vector<int> &loaded = run.registry().loadOrder();
+        QCOMPARE(int(ticksOf.size()), int(std::count_if(loaded.begin(), loaded.end(), [&](int form) {
+                     return blinkOf(content, form) != nullptr;
+                 })));
         for (const auto &[form, ticks] : ticksOf) {
             const qint16 phase = ticks % 2 ? 1 : 2;
             QCOMPARE(*run.registry().blinkPhase(form), phase);
             const exam::BlinkDesign *blink = blinkOf(content, form);
-            const QString wrong = lookDifference(run, form, phase == 1 ? blink->phase1 : blink->phase2);
+            const QString wrong =
+                lookDifference(run, form, phase == 1 ? blink->phase1 : blink->phase2);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
         tick(1);
@@ -234,7 +242,8 @@ private Q_SLOTS:
 
         for (int form = 1; form <= 34; ++form) {
             QStringList names;
-            for (auto *button : run.registry().loadedScreen(form)->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+            for (auto *button : run.registry().loadedScreen(form)->findChildren<QAbstractButton *>(
+                     Qt::FindDirectChildrenOnly))
                 names.append(button->objectName());
             names.sort();
             for (const QString &name : names) {

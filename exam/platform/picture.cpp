@@ -10,6 +10,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRectF>
+#include <QResource>
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,15 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
 
 std::optional<Picture> Picture::load(const QString &path, QString *error)
 {
+    // An uncompressed resource is decoded where it lies in the program image, without a copy.
+    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                                        && resource.size() <= kMaxFileSize) {
+        QString why;
+        auto picture = fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()), &why);
+        if (!picture && error)
+            *error = u"%1: %2"_s.arg(path, why);
+        return picture;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
