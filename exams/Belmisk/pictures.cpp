@@ -293,20 +293,16 @@ void iconFolder(QPainter &p, const IconImage &icon)
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
 
-// Decorative lettering: an offset shadow, the letters shaded from their dark tone at the edges to
-// the light one across the middle, and a thin outline.
-void shadedLettering(WmfWriter &writer, const QPainterPath &letters, QColor dark, QColor light, QColor shadow,
-                     QPoint shadowOffset, QColor outline)
+// The decorative lettering's style: an offset shadow, the letters shaded from their dark tone at
+// the edges to the light one across the middle, and a thin outline.
+LetteringStyle shadedLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
 {
-    writeLettering(writer, letters, {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset});
+    return {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset};
 }
 
 QFont bannerFont()
 {
-    QFont font(QStringLiteral("Noto Kufi Arabic"));
-    font.setPixelSize(200);
-    font.setBold(true);
-    return font;
+    return letteringFont(QStringLiteral("Noto Kufi Arabic"));
 }
 
 // A section banner: the section's name in brown shaded letters over its number of questions in
@@ -315,10 +311,14 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QStrin
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
-    shadedLettering(writer, letteringPath(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
-                    QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5));
-    shadedLettering(writer, letteringPath(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
-                    QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0));
+    const LetteringLine lines[] = {
+        {title, top, shadedLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
+         bannerFont()},
+        {count, bottom,
+         shadedLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
+         bannerFont()},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // A blue quarter disc holding a white target of rings with a white arrow in its centre.
@@ -539,16 +539,15 @@ QImage officePhotograph()
 void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
-    QFont arabic = bannerFont();
-    shadedLettering(writer, letteringPath(QStringLiteral("اختبار القدرات الرياضية"), arabic,
-                                      QRectF(600, 250, box.width() - 1200, 1150)),
-                    QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180));
-    QFont latin(QStringLiteral("C059"));
-    latin.setPixelSize(200);
-    latin.setBold(true);
-    latin.setItalic(true);
-    shadedLettering(writer, letteringPath(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
-                    QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255));
+    const LetteringLine lines[] = {
+        {QStringLiteral("اختبار القدرات الرياضية"), QRectF(600, 250, box.width() - 1200, 1150),
+         shadedLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
+         bannerFont()},
+        {QStringLiteral("Belmisk"), QRectF(3000, 1450, box.width() - 6000, 950),
+         shadedLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
+         letteringFont(QStringLiteral("C059"), true)},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 } // namespace

@@ -316,24 +316,18 @@ void titleArt(WmfWriter &w)
     w.stretchDib(QRect(QPoint(0, 0), kBox), OfficeScene().draw());
     // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
     const qreal middle = 10620 / 2.0;
-    struct Line {
-        const char *text;
-        QRectF box;
-        LetteringStyle style;
-    };
-    const Line lines[] = {
-        {"كورفان", QRectF(middle - 2600, 250, 5200, 1750),
+    const LetteringLine lines[] = {
+        {QStringLiteral("كورفان"), QRectF(middle - 2600, 250, 5200, 1750),
          {bandedShade(QColor(255, 236, 120), QColor(250, 160, 20), QColor(190, 60, 10), 12), QColor(90, 20, 0), 45,
           QColor(40, 20, 10), QPoint(110, 110)}},
-        {"اختبار القدرات", QRectF(middle - 4300, 2150, 8600, 1350),
+        {QStringLiteral("اختبار القدرات"), QRectF(middle - 4300, 2150, 8600, 1350),
          {bandedShade(QColor(200, 245, 255), QColor(40, 150, 230), QColor(10, 50, 150), 10), QColor(255, 255, 255), 40,
           QColor(10, 20, 50), QPoint(90, 90)}},
-        {"في الرياضيات", QRectF(middle - 3600, 3600, 7200, 1300),
+        {QStringLiteral("في الرياضيات"), QRectF(middle - 3600, 3600, 7200, 1300),
          {bandedShade(QColor(230, 255, 190), QColor(90, 200, 60), QColor(20, 110, 30), 10), QColor(255, 255, 255), 40,
           QColor(10, 40, 10), QPoint(90, 90)}},
     };
-    for (const Line &line : lines)
-        writeLettering(w, letteringPath(QString::fromUtf8(line.text), line.box), line.style);
+    writeLetteringLines(w, lines);
 }
 
 // A section banner on a transparent ground: the first line shaded from brown to gold with a
@@ -345,8 +339,11 @@ void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *secon
                                QColor(60, 25, 0), 28, QColor(), QPoint()};
     const LetteringStyle gold{bandedShade(QColor(255, 240, 150), QColor(240, 190, 40), QColor(200, 140, 10), 8),
                               QColor(150, 100, 0), 16, QColor(120, 120, 120), QPoint(70, 70)};
-    writeLettering(w, letteringPath(QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48)), brown);
-    writeLettering(w, letteringPath(QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34)), gold);
+    const LetteringLine lines[] = {
+        {QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
+        {QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
+    };
+    writeLetteringLines(w, lines);
 }
 
 // An archery target turned away to the right, its rings blue and white, an arrow in its centre.

@@ -287,18 +287,6 @@ const QSize kMetafileStatementBox(4365, 2026);
 
 // --- Metafile pictures, in twips ---------------------------------------------------------
 
-// Fills a path with one colour and no outline, under the path's own fill rule.
-void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
-{
-    const int pen = writer.createPen(colour, 0, Qt::NoPen);
-    const int brush = writer.createSolidBrush(colour);
-    writer.selectObject(pen);
-    writer.selectObject(brush);
-    writer.addPath(path);
-    writer.deleteObject(brush);
-    writer.deleteObject(pen);
-}
-
 // An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
 // even-odd shape so that the screen shows between them.
 void drawTarget(WmfWriter &writer, QSize box)
@@ -313,7 +301,7 @@ void drawTarget(WmfWriter &writer, QSize box)
         const qreal r = radius * i / 5.0;
         rings.addEllipse(centre, r, r * 0.96);
     }
-    fillShape(writer, rings, azure);
+    fillSolid(writer, rings, azure);
 
     // The arrow comes in from the upper right; its point is buried in the centre.
     const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
@@ -324,7 +312,7 @@ void drawTarget(WmfWriter &writer, QSize box)
     QPainterPath stick;
     stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
     stick.closeSubpath();
-    fillShape(writer, stick, azure);
+    fillSolid(writer, stick, azure);
 
     // The fletching: a feather on each side of the tail.
     QPainterPath feathers;
@@ -335,12 +323,12 @@ void drawTarget(WmfWriter &writer, QSize box)
                                        base - direction * radius * 0.08 + normal * side * radius * 0.2}));
         feathers.closeSubpath();
     }
-    fillShape(writer, feathers, azure);
+    fillSolid(writer, feathers, azure);
 
     // The nock at the very end of the shaft.
     QPainterPath nock;
     nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
-    fillShape(writer, nock, azure);
+    fillSolid(writer, nock, azure);
 }
 
 // --- Title art -----------------------------------------------------------------------------
@@ -503,19 +491,11 @@ QImage starPiece()
     return image;
 }
 
-// Decorative lettering: an offset shadow, the letters shaded from top to bottom colour in
-// bands, and a thin outline. Returns the letters' bounds.
-QRectF shadedLettering(WmfWriter &writer, const QString &text, const QRectF &box, QColor top, QColor bottom,
-                     QColor outline, int shadowOffset)
+// The decorative lettering's style: an offset shadow, the letters shaded from top to bottom
+// colour in bands, and a thin outline.
+LetteringStyle shadedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
 {
-    QFont font(QStringLiteral("Amiri"));
-    font.setBold(true);
-    font.setPixelSize(200);
-    const QPainterPath letters = letteringPath(text, font, box);
-    fillSolid(writer, letters.translated(shadowOffset, shadowOffset), QColor(40, 20, 5));
-    fillShaded(writer, letters, top, bottom, 10);
-    strokeOutline(writer, letters, 10, outline);
-    return letters.boundingRect();
+    return {evenShade(top, bottom, 10), outline, 10, QColor(40, 20, 5), QPoint(shadowOffset, shadowOffset)};
 }
 
 // The title art: the photograph over nearly the whole frame, and over its upper half the title
@@ -524,10 +504,13 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
     const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
-    shadedLettering(writer, QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gold, red, brown, 70);
-    shadedLettering(writer, QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gold, red, brown, 70);
-    const QRectF third = shadedLettering(writer, QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
-                                         QColor(255, 255, 225), QColor(240, 170, 40), brown, 45);
+    const LetteringLine lines[] = {
+        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
+         shadedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
+    };
+    const QRectF third = writeLetteringLines(writer, lines)[2];
     const QImage star = starPiece();
     const int side = 420;
     for (qreal x : {third.left() - side - 150, third.right() + 150})
@@ -539,9 +522,12 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
 {
     const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
-    shadedLettering(writer, first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), yellow, orange, outline, 45);
-    shadedLettering(writer, second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
-                    yellow, orange, outline, 45);
+    const LetteringLine lines[] = {
+        {first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), shadedLettering(yellow, orange, outline, 45)},
+        {second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+         shadedLettering(yellow, orange, outline, 45)},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
