@@ -7,18 +7,16 @@
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
-#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QFont>
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-#include <random>
+#include <algorithm>
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
-#include "tools/assetgen/statementtypesetter.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>

@@ -6,13 +6,10 @@
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/photograph.h"
 #include "tools/assetgen/questionpictures.h"
-#include "tools/assetgen/statementtypesetter.h"
 
 #include <QFont>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
