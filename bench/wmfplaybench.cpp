@@ -1,6 +1,6 @@
 // wmfplaybench [-n RUNS] [-s SCALE] [-o OUT.png] FILE.wmf ...: plays each metafile onto an image
 // of its natural size times SCALE (device pixels per logical pixel), RUNS times, and prints the
-// median and the fastest playing; -o keeps the last picture drawn, -c compares it with a picture
+// first, the median and the fastest drawing (a picture keeps what it has drawn); -o keeps the last picture drawn, -c compares it with a picture
 // kept before (the largest difference of a colour channel, and how many pixels differ by more than 8).
 
 #include "exam/platform/picture.h"
@@ -56,9 +56,10 @@ int main(int argc, char **argv)
             painter.end();
             times.push_back(timer.nsecsElapsed() / 1e6);
         }
+        const double first = times.front();
         std::sort(times.begin(), times.end());
-        std::printf("%s at %gx: median %.2f ms, fastest %.2f ms\n", qPrintable(path), scale, times[times.size() / 2],
-                    times.front());
+        std::printf("%s at %gx: first %.2f ms, median %.2f ms, fastest %.2f ms\n", qPrintable(path), scale, first,
+                    times[times.size() / 2], times.front());
         if (!out.isEmpty())
             image.save(out);
         if (!reference.isEmpty()) {
