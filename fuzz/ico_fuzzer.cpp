@@ -1,24 +1,12 @@
 #include "exam/platform/icoreader.h"
 #include "fuzz/fuzzsetup.h"
 
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-constexpr size_t kMaxInput = 256 * 1024;
-}
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    startFuzzApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > kMaxInput)
+    const auto bytes = fuzzInput(data, size, 256 * 1024);
+    if (!bytes)
         return 0;
     QString error;
-    platform::IcoReader::read(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), &error);
+    platform::IcoReader::read(bytes->toByteArray(), &error);
     return 0;
 }

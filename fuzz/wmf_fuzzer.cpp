@@ -5,25 +5,13 @@
 #include <QImage>
 #include <QPainter>
 
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-constexpr size_t kMaxInput = 256 * 1024;
-}
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    startFuzzApplication();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > kMaxInput)
+    const auto bytes = fuzzInput(data, size, 256 * 1024);
+    if (!bytes)
         return 0;
     QString error;
-    const auto metafile = platform::WmfReader::read(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), &error);
+    const auto metafile = platform::WmfReader::read(bytes->toByteArray(), &error);
     if (!metafile)
         return 0;
     QImage image(48, 32, QImage::Format_ARGB32_Premultiplied);

@@ -72,7 +72,8 @@ private Q_SLOTS:
             const char *icon = storedIcon(content, form);
             QVERIFY2(icon && std::strcmp(icon, content.programIcon) == 0,
                      qPrintable(QStringLiteral("Form%1 stores %2, the program icon is %3")
-                                    .arg(form).arg(icon ? icon : "no icon", content.programIcon)));
+                                    .arg(form)
+                                    .arg(icon ? icon : "no icon", content.programIcon)));
         }
     }
 
@@ -90,7 +91,8 @@ private Q_SLOTS:
             screen.showScreen();
             QVERIFY(screen.windowHandle());
             const bool stores = storedIcon(content, form) != nullptr;
-            QVERIFY2(screen.windowHandle()->icon().isNull() != stores, qPrintable(exam::formName(form)));
+            QVERIFY2(screen.windowHandle()->icon().isNull() != stores,
+                     qPrintable(exam::formName(form)));
             screen.hideScreen();
         }
     }

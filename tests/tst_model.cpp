@@ -30,7 +30,8 @@ constexpr int kShrinkReplays = 300;
 // "إبــــدأ" with four tatweels or "إبـــدأ" with three.
 QString startWord(int tatweels)
 {
-    return QStringLiteral(u"\u0625\u0628") + QString(tatweels, QChar(0x0640)) + QStringLiteral(u"\u062F\u0623");
+    return QStringLiteral(u"\u0625\u0628") + QString(tatweels, QChar(0x0640)) +
+        QStringLiteral(u"\u062F\u0623");
 }
 
 // The question shown by FormN, 0 for the title, intro and result screens.
@@ -105,7 +106,8 @@ Rules rulesOf(const QString &name)
         rules.blinks[kIntro2] = {caption(start), caption(start), caption(startWord(4))};
         rules.blinks[kResult] = resultFrames(rules.totalLabel, false);
     } else if (name == QLatin1String("Tandrel")) {
-        rules.blinks[kTitle] = {caption(QStringLiteral("Start")), caption(startWord(3)), caption(start)};
+        rules.blinks[kTitle] = {caption(QStringLiteral("Start")), caption(startWord(3)),
+                                caption(start)};
         rules.blinks[kIntro1] = {captionAndLegend(start, true), captionAndLegend(start, false),
                                  captionAndLegend(startWord(3), true)};
         rules.blinks[kIntro2] = {captionAndLegend(start, true), captionAndLegend(start, false),
@@ -156,7 +158,8 @@ class ExamModel
 {
 public:
     ExamModel(const exam::ExamContent &content, Mutation mutation)
-        : m_rules(rulesOf(QString::fromUtf8(content.name))), m_mutation(mutation)
+        : m_rules(rulesOf(QString::fromUtf8(content.name))),
+          m_mutation(mutation)
     {
         for (int q = 1; q <= 30; ++q)
             m_keys[q] = content.questions[q - 1].key;
@@ -212,7 +215,7 @@ public:
     std::map<int, QString> marks;
     std::map<int, int> phase; // loaded blinking screen -> blink phase
     QString totalText;
-    std::map<QString, bool> resultShown; // what Load hides and the total shows
+    std::map<QString, bool> resultShown; // the total label, and what Load hides and the total shows
     int messages = 0;
 
 private:
@@ -228,6 +231,7 @@ private:
         if (form == kResult) {
             for (int q = 1; q <= 30; ++q)
                 marks[q] = QString();
+            resultShown[m_rules.totalLabel] = true;
             for (const QString &control : m_rules.hiddenUntilTotal)
                 resultShown[control] = false;
         }
@@ -308,7 +312,8 @@ void drive(ExamRun &run, const Action &action)
 {
     if (action.kind == Kind::Tick) {
         for (int form : run.registry().loadOrder()) {
-            if (platform::Timer *timer = run.registry().blinkTimer(form); timer && timer->isRunning())
+            if (platform::Timer *timer = run.registry().blinkTimer(form);
+                timer && timer->isRunning())
                 timer->fire();
         }
         return;
@@ -345,24 +350,30 @@ QString difference(ExamRun &run, const ExamModel &model)
         return QStringLiteral("visible screens %1, the model has %2")
             .arg(QDebug::toString(visible), QDebug::toString(expectedVisible));
     if (run.program.hasEnded() != model.ended)
-        return QStringLiteral("program ended: %1, the model: %2").arg(run.program.hasEnded()).arg(model.ended);
+        return QStringLiteral("program ended: %1, the model: %2")
+            .arg(run.program.hasEnded())
+            .arg(model.ended);
     if (run.registry().loadOrder() != model.loadOrder)
         return QStringLiteral("loaded screens %1, the model has %2")
             .arg(QDebug::toString(run.registry().loadOrder()), QDebug::toString(model.loadOrder));
     if (run.program.messages.size() != model.messages)
-        return QStringLiteral("%1 message boxes, the model has %2").arg(run.program.messages.size()).arg(model.messages);
+        return QStringLiteral("%1 message boxes, the model has %2")
+            .arg(run.program.messages.size())
+            .arg(model.messages);
 
     if (!model.ended) {
         QStringList buttons;
-        for (auto *button : run.registry().loadedScreen(model.visible)->findChildren<QAbstractButton *>(
-                 Qt::FindDirectChildrenOnly))
+        for (auto *button : run.registry()
+                                .loadedScreen(model.visible)
+                                ->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
             buttons.append(button->objectName());
         buttons.sort();
         QStringList expected = ExamModel::buttonsOf(model.visible);
         expected.sort();
         if (buttons != expected)
             return QStringLiteral("Form%1 has the buttons %2, the model %3")
-                .arg(model.visible).arg(buttons.join(','), expected.join(','));
+                .arg(model.visible)
+                .arg(buttons.join(','), expected.join(','));
     }
 
     for (const auto &[q, k] : model.pressed) {
@@ -370,15 +381,21 @@ QString difference(ExamRun &run, const ExamModel &model)
             const QByteArray name = "Option" + QByteArray::number(option);
             auto *button = run.control<platform::OptionButton>(formOfQuestion(q), name.constData());
             if (!button || button->value() != (k == option))
-                return QStringLiteral("question %1: %2 pressed %3, the model has Option%4")
-                    .arg(q).arg(QString::fromLatin1(name)).arg(button && button->value()).arg(k);
+                return QStringLiteral("question %1: %2 is %3, the model has %4 pressed")
+                    .arg(q)
+                    .arg(QString::fromLatin1(name),
+                         button && button->value() ? QStringLiteral("pressed")
+                                                   : QStringLiteral("released"),
+                         k ? QStringLiteral("Option%1").arg(k) : QStringLiteral("none"));
         }
     }
 
     if (!model.marks.empty()) {
         for (const auto &[q, mark] : model.marks) {
             if (run.mark(q) != mark)
-                return QStringLiteral("mark of question %1 is \"%2\", the model has \"%3\"").arg(q).arg(run.mark(q), mark);
+                return QStringLiteral("mark of question %1 is \"%2\", the model has \"%3\"")
+                    .arg(q)
+                    .arg(run.mark(q), mark);
         }
         auto *total = run.control<platform::Label>(kResult, qPrintable(model.rules().totalLabel));
         if (!total || total->caption() != model.totalText)
@@ -387,7 +404,10 @@ QString difference(ExamRun &run, const ExamModel &model)
         for (const auto &[control, shown] : model.resultShown) {
             QWidget *widget = run.control(kResult, qPrintable(control));
             if (!widget || widget->isHidden() == shown)
-                return QStringLiteral("Form3.%1 shown: %2, the model: %3").arg(control).arg(widget && !widget->isHidden()).arg(shown);
+                return QStringLiteral("Form3.%1 shown: %2, the model: %3")
+                    .arg(control)
+                    .arg(widget && !widget->isHidden())
+                    .arg(shown);
         }
     }
 
@@ -401,10 +421,15 @@ QString difference(ExamRun &run, const ExamModel &model)
         }
         if (!timer || timer->isRunning() == model.ended)
             return QStringLiteral("Form%1's blink timer running: %2, the model: %3")
-                .arg(form).arg(timer && timer->isRunning()).arg(!model.ended);
+                .arg(form)
+                .arg(timer && timer->isRunning())
+                .arg(!model.ended);
         const int phase = model.phase.at(form);
         if (run.registry().blinkPhase(form) != qint16(phase))
-            return QStringLiteral("Form%1 blink phase %2, the model has %3").arg(form).arg(*run.registry().blinkPhase(form)).arg(phase);
+            return QStringLiteral("Form%1 blink phase %2, the model has %3")
+                .arg(form)
+                .arg(*run.registry().blinkPhase(form))
+                .arg(phase);
         for (const Look &look : blink->second[phase]) {
             QWidget *widget = run.control(form, qPrintable(look.control));
             QString actual;
@@ -427,7 +452,10 @@ QString difference(ExamRun &run, const ExamModel &model)
             }
             if (actual != expected)
                 return QStringLiteral("Form%1.%2 in blink phase %3 is \"%4\", the model has \"%5\"")
-                    .arg(form).arg(look.control).arg(phase).arg(actual, expected);
+                    .arg(form)
+                    .arg(look.control)
+                    .arg(phase)
+                    .arg(actual, expected);
         }
     }
     return {};
@@ -457,7 +485,10 @@ std::optional<Failure> replay(const exam::ExamContent &content, Mutation mutatio
             programStart = i;
         }
         if (trace)
-            trace->append(QStringLiteral("%1: %2 on Form%3").arg(i).arg(describe(actions[i])).arg(model->visible));
+            trace->append(QStringLiteral("%1: %2 on Form%3")
+                              .arg(i)
+                              .arg(describe(actions[i]))
+                              .arg(model->visible));
         drive(*run, actions[i]);
         model->apply(actions[i]);
         if (QString what = difference(*run, *model); !what.isEmpty())
@@ -470,7 +501,7 @@ std::optional<Failure> replay(const exam::ExamContent &content, Mutation mutatio
 class Random
 {
 public:
-    explicit Random(quint64 seed) : m_state(seed) {}
+    explicit Random(quint64 seed) : m_state(seed) { }
     quint64 next()
     {
         // splitmix64
@@ -491,7 +522,9 @@ private:
 double weightOf(int form, const QString &button)
 {
     if (form == kResult)
-        return button == QLatin1String("Command1") ? 3 : button == QLatin1String("Command2") ? 2 : 0.15;
+        return button == QLatin1String("Command1") ? 3
+            : button == QLatin1String("Command2")  ? 2
+                                                   : 0.15;
     if (button == QLatin1String("Command1"))
         return 5;
     if (button == QLatin1String("Command2"))
@@ -512,15 +545,17 @@ Action nextAction(ExamRun &run, Random &random)
     if (roll < 0.253)
         return {Kind::CloseBox, {}};
     QList<QAbstractButton *> buttons;
-    for (auto *button : run.registry().loadedScreen(form)->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+    for (auto *button : run.registry().loadedScreen(form)->findChildren<QAbstractButton *>(
+             Qt::FindDirectChildrenOnly)) {
         if (button->isVisible())
             buttons.append(button);
     }
     if (buttons.isEmpty())
         return {Kind::Tick, {}};
     // Findings come back in creation order; sort them so a seed does not depend on it.
-    std::sort(buttons.begin(), buttons.end(),
-              [](QAbstractButton *a, QAbstractButton *b) { return a->objectName() < b->objectName(); });
+    std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
+        return a->objectName() < b->objectName();
+    });
     if (roll < 0.32 && questionOf(form)) {
         const QByteArray name = "Option" + QByteArray::number(int(random.next() % 4) + 1);
         return {Kind::Space, QString::fromLatin1(name)};
@@ -576,7 +611,8 @@ RandomRun randomRun(const exam::ExamContent &content, Mutation mutation, quint64
 // Drops actions while the sequence still fails, within a bounded number of replays: first
 // everything after the failure and before the program that failed, then every action of one
 // kind at once, then ever smaller chunks (delta debugging) down to single actions.
-std::vector<Action> shrink(const exam::ExamContent &content, Mutation mutation, std::vector<Action> actions)
+std::vector<Action> shrink(const exam::ExamContent &content, Mutation mutation,
+                           std::vector<Action> actions)
 {
     int replays = 0;
     auto keepIfFailing = [&](std::vector<Action> candidate) {
@@ -598,11 +634,14 @@ std::vector<Action> shrink(const exam::ExamContent &content, Mutation mutation, 
         if (candidate.size() < actions.size())
             keepIfFailing(std::move(candidate));
     }
-    for (std::size_t chunk = std::max<std::size_t>(actions.size() / 2, 1); replays < kShrinkReplays;) {
+    for (std::size_t chunk = std::max<std::size_t>(actions.size() / 2, 1);
+         replays < kShrinkReplays;) {
         bool dropped = false;
         for (std::size_t start = 0; start < actions.size() && replays < kShrinkReplays;) {
             std::vector<Action> candidate(actions.begin(), actions.begin() + start);
-            candidate.insert(candidate.end(), actions.begin() + std::min(actions.size(), start + chunk), actions.end());
+            candidate.insert(candidate.end(),
+                             actions.begin() + std::min(actions.size(), start + chunk),
+                             actions.end());
             // Small chunks are tried at every offset: a Back and the Next that undoes it only
             // go together.
             if (keepIfFailing(std::move(candidate)))
@@ -619,14 +658,20 @@ std::vector<Action> shrink(const exam::ExamContent &content, Mutation mutation, 
     return actions;
 }
 
-QString report(const exam::ExamContent &content, Mutation mutation, quint64 seed, const RandomRun &run)
+QString report(const exam::ExamContent &content, Mutation mutation, quint64 seed,
+               const RandomRun &run)
 {
     const std::vector<Action> shrunk = shrink(content, mutation, run.actions);
     QStringList trace;
     const auto failure = replay(content, mutation, shrunk, &trace);
-    return QStringLiteral("%1, seed %2: after step %3 of the run: %4\nshrunk to %5 steps (%6):\n  %7")
-        .arg(QString::fromUtf8(content.name)).arg(seed).arg(run.failure->step).arg(run.failure->what)
-        .arg(shrunk.size()).arg(failure ? failure->what : QStringLiteral("no longer fails"))
+    return QStringLiteral(
+               "%1, seed %2: after step %3 of the run: %4\nshrunk to %5 steps (%6):\n  %7")
+        .arg(QString::fromUtf8(content.name))
+        .arg(seed)
+        .arg(run.failure->step)
+        .arg(run.failure->what)
+        .arg(shrunk.size())
+        .arg(failure ? failure->what : QStringLiteral("no longer fails"))
         .arg(trace.join(QStringLiteral("\n  ")));
 }
 
@@ -643,7 +688,8 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const 
 
 quint64 seedFor(int deliverable)
 {
-    const QString given = QProcessEnvironment::systemEnvironment().value(QStringLiteral("EXAM_MODEL_SEED"));
+    const QString given =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("EXAM_MODEL_SEED"));
     if (!given.isEmpty())
         return given.toULongLong();
     return 20261221u + quint64(deliverable);
@@ -663,10 +709,13 @@ private Q_SLOTS:
     {
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
+        QVERIFY2(!rulesOf(QString::fromUtf8(content.name)).blinks.empty(),
+                 "the model has no rules for it");
         const quint64 seed = seedFor(deliverable);
         const RandomRun run = randomRun(content, Mutation::None, seed, kStepsPerRun);
-        qInfo("%s: seed %llu, %d steps, %d programs, the result screen reached %d times", content.name,
-              static_cast<unsigned long long>(seed), int(run.actions.size()), run.programs, run.resultScreens);
+        qInfo("%s: seed %llu, %d steps, %d programs, the result screen reached %d times",
+              content.name, static_cast<unsigned long long>(seed), int(run.actions.size()),
+              run.programs, run.resultScreens);
         if (run.failure)
             QFAIL(qPrintable(report(content, Mutation::None, seed, run)));
         // The run went where the model's rules matter: through the result screen and a restart.
@@ -682,7 +731,8 @@ private Q_SLOTS:
         const quint64 seed = seedFor(0);
         const RandomRun run = randomRun(content, Mutation::BackFromTenToNine, seed, kStepsPerRun);
         QVERIFY(run.failure);
-        const std::vector<Action> shrunk = shrink(content, Mutation::BackFromTenToNine, run.actions);
+        const std::vector<Action> shrunk =
+            shrink(content, Mutation::BackFromTenToNine, run.actions);
         QVERIFY(replay(content, Mutation::BackFromTenToNine, shrunk));
         QVERIFY(!replay(content, Mutation::None, shrunk));
         // Start, start, Next on questions 1 to 9, Back on question 10: nothing else is needed.

@@ -1,56 +1,28 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementtypesetter.h"
+#include "tools/assetgen/photograph.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/texture.h"
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QFont>
 #include <QLinearGradient>
-#include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 
-#include <random>
+#include <algorithm>
 
 namespace {
 
 using namespace assetgen;
 
 const QColor kFigureGround(255, 255, 204);
-const QColor kLegendGround(204, 255, 204);
-
-// A pale cream paper with a fine, even grain.
-QImage background()
-{
-    return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u);
-}
-
-// The five signs = < > ≤ ≥ in red, in one row, on pale green inside a double black frame.
-QImage legend()
-{
-    QImage image(463, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), kLegendGround);
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(56);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int margin = 18;
-    const int slot = (image.width() - 2 * margin) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
 
 // --- Figures: black line drawings on pale yellow, points named by Arabic letters -------------
 
@@ -139,13 +111,7 @@ QImage figure20()
 const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
                                  .frame = PanelStyle::Frame::Thin};
 
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     // The first quantity is divided by س − ٢, so that their difference is zero, the stored key.
     {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} ، س ≠ ٢\nعلى المقدار (س^{٢} + ٢س + ٤) ؟"},
     {2, {568, 126}, "انطلق رجل بسرعة معينة ، ولو زاد سرعته ٦ كم/س لقطع المسافة\nنفسها في ثلث الزمن المقرر ، فإن سرعته تساوي:"},
@@ -183,13 +149,6 @@ const Statement kStatements[] = {
 
 // --- Option pictures: the answer's letter and an expression, black on yellow ------------------
 
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
-
 const OptionPicture kOptionPictures[] = {
     {4, 1, {95, 40}, "أ) 6^{2س}"},
     {4, 2, {87, 40}, "ب) 6^{س}"},
@@ -213,86 +172,57 @@ QColor optionGround(int question)
     return question == 4 ? QColor(255, 255, 0) : QColor(255, 255, 128);
 }
 
-QString questionFile(int question, const QString &role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(role);
-}
-
 // --- Window icons: drawn on a 32-pixel grid, in the sixteen standard colours or black and white ---
 
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), olive(128, 128, 0), navy(0, 0, 128);
-const QColor silver(192, 192, 192), grey(128, 128, 128), red(255, 0, 0), yellow(255, 255, 0);
-const QColor blue(0, 0, 255), white(255, 255, 255);
-} // namespace vga
+// In two colours every ink is black and every fill white.
+QColor ink(const IconImage &icon, QColor colour)
+{
+    return twoColours(icon) ? vga::black : colour;
+}
 
-// An icon image: transparent, crisp pixels, the painter scaled from the 32-pixel grid.
-struct IconCanvas {
-    explicit IconCanvas(const IconImage &icon)
-        : image(icon.size, QImage::Format_ARGB32), twoColours(icon.colors == IcoWriter::Colors::Two)
-    {
-        image.fill(Qt::transparent);
-        painter.begin(&image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.scale(icon.size.width() / 32.0, icon.size.height() / 32.0);
-    }
-    // In two colours every ink is black and every fill white.
-    QColor ink(QColor colour) const { return twoColours ? vga::black : colour; }
-    QColor fill(QColor colour) const { return twoColours ? vga::white : colour; }
-    QImage done()
-    {
-        painter.end();
-        return image;
-    }
-
-    QImage image;
-    QPainter painter;
-    bool twoColours;
-};
+QColor fill(const IconImage &icon, QColor colour)
+{
+    return twoColours(icon) ? vga::white : colour;
+}
 
 // A smaller image of an icon: the 32-pixel drawing scaled down smoothly, which keeps its shapes
 // where drawing the grid at half size would drop lines.
-std::function<QImage(const IconImage &)> scaledFrom32(QImage (*draw)(const IconImage &))
+std::function<QImage(const IconImage &)> scaledFrom32(IconDrawing draw)
 {
-    return [draw](const IconImage &icon) {
+    return [draw = std::move(draw)](const IconImage &icon) {
         if (icon.size == QSize(32, 32))
-            return draw(icon);
-        const QImage large = draw({{32, 32}, icon.colors});
+            return iconImage(icon, draw);
+        const QImage large = iconImage({{32, 32}, icon.colors}, draw);
         return large.scaled(icon.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
 }
 
 // A written page: white sheet, black outline, lines of writing, its top right corner turned down.
-void drawPage(IconCanvas &canvas, QRect page)
+void drawPage(QPainter &p, const IconImage &icon, QRect page)
 {
-    QPainter &p = canvas.painter;
     const int fold = 6;
     const QPolygon sheet{page.topLeft(), QPoint(page.right() - fold, page.top()),
                          QPoint(page.right(), page.top() + fold), page.bottomRight(), page.bottomLeft()};
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::white));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(sheet);
-    p.setBrush(canvas.fill(vga::silver));
+    p.setBrush(fill(icon, vga::silver));
     p.drawPolygon(QPolygon{QPoint(page.right() - fold, page.top()), QPoint(page.right() - fold, page.top() + fold),
                            QPoint(page.right(), page.top() + fold)});
-    p.setPen(canvas.ink(vga::navy));
+    p.setPen(ink(icon, vga::navy));
     for (int y = page.top() + fold + 3; y < page.bottom() - 2; y += 3)
         p.drawLine(page.left() + 3, y, page.right() - 3 - (y % 2) * 3, y);
 }
 
-QImage iconPages(const IconImage &icon)
+void iconPages(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    drawPage(canvas, QRect(10, 1, 19, 23));
-    drawPage(canvas, QRect(6, 4, 19, 23));
-    drawPage(canvas, QRect(2, 7, 19, 23));
-    return canvas.done();
+    drawPage(p, icon, QRect(10, 1, 19, 23));
+    drawPage(p, icon, QRect(6, 4, 19, 23));
+    drawPage(p, icon, QRect(2, 7, 19, 23));
 }
 
-QImage iconAbc(const IconImage &icon)
+void iconAbc(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(15);
@@ -307,94 +237,70 @@ QImage iconAbc(const IconImage &icon)
     for (const auto &letter : letters) {
         // The white letter stands on a dark tile so that it shows on any title bar.
         p.setPen(Qt::NoPen);
-        p.setBrush(canvas.twoColours ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
+        p.setBrush(twoColours(icon) ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
         p.drawRect(letter.box);
-        p.setPen(canvas.twoColours ? vga::black : letter.colour);
+        p.setPen(twoColours(icon) ? vga::black : letter.colour);
         p.drawText(letter.box, Qt::AlignCenter, letter.letter);
     }
-    return canvas.done();
 }
 
-QImage iconQuestion(const IconImage &icon)
+void iconQuestion(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
-    p.setPen(QPen(canvas.ink(vga::black), 1));
-    p.setBrush(canvas.fill(vga::white));
-    p.drawEllipse(QRect(1, 1, 29, 29));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(24);
-    p.setFont(font);
-    p.setPen(canvas.ink(vga::red));
-    p.drawText(QRect(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
-    return canvas.done();
+    drawSignOnDisc(p, QStringLiteral("?"), vga::white, ink(icon, vga::red), 24);
 }
 
 // A hand writing with a pencil in an open notebook.
-QImage iconPencil(const IconImage &icon)
+void iconPencil(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
     // The notebook: two pages with a spine in the middle and lines of writing.
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::white));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(QPolygon{{1, 14}, {15, 17}, {15, 31}, {1, 28}});
     p.drawPolygon(QPolygon{{15, 17}, {30, 14}, {30, 28}, {15, 31}});
-    p.setPen(canvas.ink(vga::navy));
+    p.setPen(ink(icon, vga::navy));
     for (int i = 0; i < 3; ++i) {
         p.drawLine(3, 19 + 3 * i, 12, 21 + 3 * i);
         p.drawLine(18, 21 + 3 * i, 23 - i, 20 + 3 * i);
     }
     // The pencil: yellow body, brown wood, black lead on the right-hand page.
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::yellow));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::yellow));
     p.drawPolygon(QPolygon{{24, 21}, {28, 17}, {31, 2}, {27, 1}, {22, 16}});
-    p.setBrush(canvas.fill(vga::olive));
+    p.setBrush(fill(icon, vga::olive));
     p.drawPolygon(QPolygon{{22, 16}, {24, 21}, {28, 17}});
-    p.setBrush(canvas.ink(vga::black));
+    p.setBrush(ink(icon, vga::black));
     p.drawPolygon(QPolygon{{23, 19}, {24, 21}, {25, 20}});
     // The hand holding it: a white-gloved fist with its fingers over the pencil.
-    p.setBrush(canvas.fill(vga::white));
+    p.setBrush(fill(icon, vga::white));
     p.drawPolygon(QPolygon{{20, 8}, {26, 5}, {31, 9}, {31, 14}, {27, 16}, {21, 14}});
     p.drawLine(23, 10, 28, 9);
     p.drawLine(22, 12, 28, 12);
-    return canvas.done();
 }
 
 // An open yellow folder holding a written page.
-QImage iconFolder(const IconImage &icon)
+void iconFolder(QPainter &p, const IconImage &icon)
 {
-    IconCanvas canvas(icon);
-    QPainter &p = canvas.painter;
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::olive));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::olive));
     p.drawPolygon(QPolygon{{1, 8}, {9, 8}, {11, 5}, {18, 5}, {20, 8}, {27, 8}, {27, 28}, {1, 28}});
-    drawPage(canvas, QRect(6, 2, 17, 20));
-    p.setPen(canvas.ink(vga::black));
-    p.setBrush(canvas.fill(vga::yellow));
+    drawPage(p, icon, QRect(6, 2, 17, 20));
+    p.setPen(ink(icon, vga::black));
+    p.setBrush(fill(icon, vga::yellow));
     p.drawPolygon(QPolygon{{1, 28}, {6, 14}, {31, 14}, {27, 28}});
-    return canvas.done();
 }
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
 
-constexpr int kTwipsPerInch = 1440;
-
-// Decorative lettering: an offset shadow, the letters shaded from their dark tone at the edges to
-// the light one across the middle, and a thin outline.
-void shadedLettering(WmfWriter &writer, const QPainterPath &letters, QColor dark, QColor light, QColor shadow,
-                     QPoint shadowOffset, QColor outline)
+// The decorative lettering's style: an offset shadow, the letters shaded from their dark tone at
+// the edges to the light one across the middle, and a thin outline.
+LetteringStyle shadedLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
 {
-    writeLettering(writer, letters, {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset});
+    return {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset};
 }
 
 QFont bannerFont()
 {
-    QFont font(QStringLiteral("Noto Kufi Arabic"));
-    font.setPixelSize(200);
-    font.setBold(true);
-    return font;
+    return letteringFont(QStringLiteral("Noto Kufi Arabic"));
 }
 
 // A section banner: the section's name in brown shaded letters over its number of questions in
@@ -403,10 +309,14 @@ void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QStrin
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
-    shadedLettering(writer, letteringPath(title, bannerFont(), top), QColor(110, 55, 15), QColor(190, 120, 50),
-                    QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5));
-    shadedLettering(writer, letteringPath(count, bannerFont(), bottom), QColor(205, 160, 20), QColor(250, 215, 80),
-                    QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0));
+    const LetteringLine lines[] = {
+        {title, top, shadedLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
+         bannerFont()},
+        {count, bottom,
+         shadedLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
+         bannerFont()},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // A blue quarter disc holding a white target of rings with a white arrow in its centre.
@@ -621,32 +531,21 @@ QImage officePhotograph()
     p.end();
 
     // A photograph's grain.
-    std::mt19937 random(0x7e1au);
-    std::normal_distribution<float> grain(0.0f, 5.0f);
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int n = int(grain(random));
-            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
-                           std::clamp(qBlue(line[x]) + n, 0, 255));
-        }
-    }
-    return image;
+    return photographed(image, {.soften = false, .grain = 5, .seed = 0x7e1au});
 }
 
 void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
-    QFont arabic = bannerFont();
-    shadedLettering(writer, letteringPath(QStringLiteral("اختبار القدرات الرياضية"), arabic,
-                                      QRectF(600, 250, box.width() - 1200, 1150)),
-                    QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180));
-    QFont latin(QStringLiteral("C059"));
-    latin.setPixelSize(200);
-    latin.setBold(true);
-    latin.setItalic(true);
-    shadedLettering(writer, letteringPath(QStringLiteral("Belmisk"), latin, QRectF(3000, 1450, box.width() - 6000, 950)),
-                    QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255));
+    const LetteringLine lines[] = {
+        {QStringLiteral("اختبار القدرات الرياضية"), QRectF(600, 250, box.width() - 1200, 1150),
+         shadedLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
+         bannerFont()},
+        {QStringLiteral("Belmisk"), QRectF(3000, 1450, box.width() - 6000, 950),
+         shadedLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
+         letteringFont(QStringLiteral("C059"), true)},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 } // namespace
@@ -668,33 +567,24 @@ Recipes deliverableRecipes()
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, kTwipsPerInch,
                                      [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
-    recipes.push_back(bitmapRecipe(QStringLiteral("background-834x559.bmp"), {834, 559}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, legend));
+    // A pale cream paper with a fine, even grain.
+    addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, [] { return relationLegend({463, 96}, 56, 18); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, QStringLiteral("statement.bmp")), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup, kStatementPanel); }));
-    }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        recipes.push_back(jpegRecipe(questionFile(option.question, QStringLiteral("option%1.jpg").arg(option.option)),
-                                     option.size, [size = option.size, ground = optionGround(option.question), markup] {
-                                         return expressionPicture(size, ground, markup);
-                                     }));
-    }
+    addStatementPictures(recipes, kStatements, kStatementPanel);
+    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
     const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
                                                   {{16, 16}, IcoWriter::Colors::Sixteen}};
     recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"),
-                                 {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
-                                 iconAbc));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-question.ico"),
-                                 {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                  {{32, 32}, IcoWriter::Colors::Sixteen},
-                                  {{32, 32}, IcoWriter::Colors::Two}},
-                                 iconQuestion));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"),
+                                     {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
+                                     iconAbc));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"),
+                                     {{{32, 32}, IcoWriter::Colors::Sixteen},
+                                      {{32, 32}, IcoWriter::Colors::Sixteen},
+                                      {{32, 32}, IcoWriter::Colors::Two}},
+                                     iconQuestion));
     recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
     recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
     return recipes;

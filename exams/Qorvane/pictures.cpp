@@ -1,10 +1,12 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementtypesetter.h"
+#include "tools/assetgen/photograph.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
@@ -50,7 +52,8 @@ public:
         }
         daylight(p);
         p.end();
-        return photographic(image);
+        // A camera's softness, grain and darker corners.
+        return photographed(image, {.vignette = 0.28, .grain = 3.7f, .seed = 0x7e11u});
     }
 
 private:
@@ -302,30 +305,7 @@ private:
             p.restore();
         }
     }
-
-    // A camera's softness, grain and darker corners.
-    static QImage photographic(const QImage &sharp)
-    {
-        QImage soft = sharp.scaled(sharp.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        std::mt19937 random(0x7e11u);
-        const QPointF centre(soft.width() / 2.0, soft.height() / 2.0);
-        const qreal reach = std::hypot(centre.x(), centre.y());
-        for (int y = 0; y < soft.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-            for (int x = 0; x < soft.width(); ++x) {
-                const qreal r = std::hypot(x - centre.x(), y - centre.y()) / reach;
-                const qreal shade = 1.0 - 0.28 * r * r;
-                const int grain = int(random() % 13) - 6;
-                auto channel = [&](int v) { return std::clamp(int(v * shade) + grain, 0, 255); };
-                line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
-            }
-        }
-        return soft;
-    }
 };
-
-constexpr int kTwipsPerInch = 1440;
 
 // The title art: the office scene stretched over the whole frame, and over its upper three
 // fifths the program's name and what it tests in shaded letters with a shadow and an outline.
@@ -335,24 +315,18 @@ void titleArt(WmfWriter &w)
     w.stretchDib(QRect(QPoint(0, 0), kBox), OfficeScene().draw());
     // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
     const qreal middle = 10620 / 2.0;
-    struct Line {
-        const char *text;
-        QRectF box;
-        LetteringStyle style;
-    };
-    const Line lines[] = {
-        {"كورفان", QRectF(middle - 2600, 250, 5200, 1750),
+    const LetteringLine lines[] = {
+        {QStringLiteral("كورفان"), QRectF(middle - 2600, 250, 5200, 1750),
          {bandedShade(QColor(255, 236, 120), QColor(250, 160, 20), QColor(190, 60, 10), 12), QColor(90, 20, 0), 45,
           QColor(40, 20, 10), QPoint(110, 110)}},
-        {"اختبار القدرات", QRectF(middle - 4300, 2150, 8600, 1350),
+        {QStringLiteral("اختبار القدرات"), QRectF(middle - 4300, 2150, 8600, 1350),
          {bandedShade(QColor(200, 245, 255), QColor(40, 150, 230), QColor(10, 50, 150), 10), QColor(255, 255, 255), 40,
           QColor(10, 20, 50), QPoint(90, 90)}},
-        {"في الرياضيات", QRectF(middle - 3600, 3600, 7200, 1300),
+        {QStringLiteral("في الرياضيات"), QRectF(middle - 3600, 3600, 7200, 1300),
          {bandedShade(QColor(230, 255, 190), QColor(90, 200, 60), QColor(20, 110, 30), 10), QColor(255, 255, 255), 40,
           QColor(10, 40, 10), QPoint(90, 90)}},
     };
-    for (const Line &line : lines)
-        writeLettering(w, letteringPath(QString::fromUtf8(line.text), line.box), line.style);
+    writeLetteringLines(w, lines);
 }
 
 // A section banner on a transparent ground: the first line shaded from brown to gold with a
@@ -364,8 +338,11 @@ void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *secon
                                QColor(60, 25, 0), 28, QColor(), QPoint()};
     const LetteringStyle gold{bandedShade(QColor(255, 240, 150), QColor(240, 190, 40), QColor(200, 140, 10), 8),
                               QColor(150, 100, 0), 16, QColor(120, 120, 120), QPoint(70, 70)};
-    writeLettering(w, letteringPath(QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48)), brown);
-    writeLettering(w, letteringPath(QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34)), gold);
+    const LetteringLine lines[] = {
+        {QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
+        {QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
+    };
+    writeLetteringLines(w, lines);
 }
 
 // An archery target turned away to the right, its rings blue and white, an arrow in its centre.
@@ -425,48 +402,9 @@ void target(WmfWriter &w)
     w.deleteObject(rimBrush);
 }
 
-// One paper texture serves every screen but the title screen, in three crops.
-const QImage &backgroundTexture()
-{
-    static const QImage texture = paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u);
-    return texture;
-}
-
-Recipe backgroundRecipe(QSize size)
-{
-    return bitmapRecipe(QStringLiteral("background-%1x%2.bmp").arg(size.width()).arg(size.height()), size,
-                        [size] { return backgroundTexture().copy(QRect(QPoint(0, 0), size)); });
-}
-
-QImage legend()
-{
-    QImage image(614, 124, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(204, 255, 204));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(72);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int slot = (image.width() - 2 * 24) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(24 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
-
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
 // comma as decimal separator, a real minus sign, the opening words underlined.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
     {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2}\nحيث س ≠ 0 ، فإن قيمة ص تساوي:"},
     {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص)\nحيث س ≠ 0 ، فإن ص تساوي:"},
@@ -613,13 +551,6 @@ QImage figure20()
 }
 
 // The answers drawn as pictures: black on the yellow of their buttons.
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
-
 const OptionPicture kOptionPictures[] = {
     {5, 4, {126, 63}, "د) {frac|س^{2} + ص^{2}|س − ص}"},
     {18, 1, {136, 56}, "أ) 8 + {sqrt|58}"},
@@ -636,42 +567,17 @@ constexpr int kShownInkHeight = kButtonFaceHeight - 10;
 
 // Window icons, drawn on a 32-unit grid in the sixteen standard colours without smoothing, so
 // that every pixel keeps a palette colour; the 16 x 16 images are the same drawing halved.
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
-    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0),
-    white(255, 255, 255), teal(0, 128, 128);
-}
-
-using IconDrawing = void (*)(QPainter &, bool twoColours);
-
-QImage iconImage(const IconImage &wanted, IconDrawing draw)
-{
-    QImage image(wanted.size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(wanted.size.width() / 32.0, wanted.size.height() / 32.0);
-    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, wanted.colors == IcoWriter::Colors::Two);
-    return image;
-}
-
-void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
-{
-    p.setBrush(fill);
-    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
-}
 
 // A hand seen from the side, fingers to the right, its wrist in a blue cuff at the left.
 void hand(QPainter &p, QPointF at, bool two)
 {
     const QColor skin = two ? vga::white : vga::yellow;
     const qreal x = at.x(), y = at.y();
-    shape(p, two ? vga::black : vga::blue, {{x - 6, y - 1}, {x, y - 2}, {x, y + 7}, {x - 6, y + 8}});
-    shape(p, skin, {{x, y - 2}, {x + 7, y - 3}, {x + 11, y - 1}, {x + 11, y + 7}, {x + 6, y + 8}, {x, y + 7}});
+    fillPolygon(p, two ? vga::black : vga::blue, {{x - 6, y - 1}, {x, y - 2}, {x, y + 7}, {x - 6, y + 8}});
+    fillPolygon(p, skin, {{x, y - 2}, {x + 7, y - 3}, {x + 11, y - 1}, {x + 11, y + 7}, {x + 6, y + 8}, {x, y + 7}});
     for (int finger = 0; finger < 3; ++finger)
         p.drawRect(QRectF(x + 9, y + 0 + finger * 2.5, 5, 2));
-    shape(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
+    fillPolygon(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
 }
 
 void printedPage(QPainter &p, QRectF page, bool two)
@@ -708,8 +614,8 @@ void drawCardIndexIcon(QPainter &p, bool two)
     p.setPen(two ? vga::black : vga::red);
     p.drawLine(QPointF(11, 8), QPointF(18, 8));
     p.setPen(vga::black);
-    shape(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
-    shape(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
+    fillPolygon(p, two ? vga::black : vga::maroon, {{1, 17}, {24, 17}, {28, 14}, {28, 27}, {24, 30}, {1, 30}});
+    fillPolygon(p, two ? vga::white : vga::olive, {{24, 17}, {28, 14}, {28, 27}, {24, 30}});
     p.setBrush(two ? vga::white : vga::silver);
     p.drawRect(QRectF(8, 21, 8, 4));
     // The hand, mirrored: its cuff at the right edge, its fingers over the lifted card.
@@ -723,11 +629,11 @@ void drawCardIndexIcon(QPainter &p, bool two)
 void drawPenIcon(QPainter &p, bool two)
 {
     // A ballpoint pen lying from the lower left to the upper right.
-    shape(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
-    shape(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
-    shape(p, two ? vga::white : vga::silver, {{9, 27}, {4, 22}, {2, 28}, {3, 29}});
-    shape(p, vga::black, {{2, 28}, {1, 31}, {4, 30}});
-    shape(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
+    fillPolygon(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
+    fillPolygon(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
+    fillPolygon(p, two ? vga::white : vga::silver, {{9, 27}, {4, 22}, {2, 28}, {3, 29}});
+    fillPolygon(p, vga::black, {{2, 28}, {1, 31}, {4, 30}});
+    fillPolygon(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
 }
 
 void drawWritingIcon(QPainter &p, bool two)
@@ -742,10 +648,10 @@ void drawWritingIcon(QPainter &p, bool two)
     p.setPen(vga::black);
     // The line being written ends at the pen's point.
     p.drawPolyline(std::vector<QPointF>{{4, 24}, {6, 22}, {8, 25}, {10, 22}, {12, 25}, {14, 23}}.data(), 6);
-    shape(p, two ? vga::white : vga::blue, {{14, 23}, {16, 17}, {27, 4}, {29, 6}, {18, 19}});
-    shape(p, vga::black, {{14, 23}, {15, 20}, {17, 21}});
+    fillPolygon(p, two ? vga::white : vga::blue, {{14, 23}, {16, 17}, {27, 4}, {29, 6}, {18, 19}});
+    fillPolygon(p, vga::black, {{14, 23}, {15, 20}, {17, 21}});
     const QColor skin = two ? vga::white : vga::yellow;
-    shape(p, skin, {{17, 15}, {23, 12}, {30, 15}, {30, 23}, {24, 24}, {18, 20}});
+    fillPolygon(p, skin, {{17, 15}, {23, 12}, {30, 15}, {30, 23}, {24, 24}, {18, 20}});
     p.drawLine(QPointF(20, 18), QPointF(25, 18));
     p.drawLine(QPointF(21, 21), QPointF(26, 21));
 }
@@ -753,52 +659,29 @@ void drawWritingIcon(QPainter &p, bool two)
 void drawFolderIcon(QPainter &p, bool two)
 {
     const QColor folder = two ? vga::white : vga::yellow;
-    shape(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
+    fillPolygon(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
     p.setBrush(vga::white);
     p.drawRect(QRectF(7, 3, 15, 18));
     p.setPen(two ? vga::black : vga::gray);
     for (int y = 6; y < 18; y += 3)
         p.drawLine(QPointF(9, y), QPointF(20, y));
     p.setPen(vga::black);
-    shape(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
-}
-
-void drawExclamationIcon(QPainter &p, bool two)
-{
-    p.setBrush(two ? vga::white : vga::yellow);
-    p.drawEllipse(QRectF(1, 1, 29, 29));
-    p.setBrush(vga::black);
-    shape(p, vga::black, {{13, 5}, {18, 5}, {17, 20}, {14, 20}});
-    p.drawEllipse(QRectF(13, 22, 4, 4));
-}
-
-void glyph(QPainter &p, const QString &letter, QRectF box, QColor colour)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(int(box.height()));
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, letter);
-    p.setPen(vga::black);
+    fillPolygon(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
 }
 
 void drawAbcIcon(QPainter &p, bool two)
 {
-    glyph(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red);
-    glyph(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue);
-    glyph(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray);
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setBold(true);
+    drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red, face);
+    drawCapital(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue, face);
+    drawCapital(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray, face);
 }
 
-Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
+Recipe icon(const char *name, std::vector<IconImage> images, void (*draw)(QPainter &, bool twoColours))
 {
-    return iconRecipe(QString::fromLatin1(name), std::move(images), [draw](const IconImage &wanted) { return iconImage(wanted, draw); });
-}
-
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
+    return gridIconRecipe(QString::fromLatin1(name), std::move(images),
+                          [draw](QPainter &p, const IconImage &image) { draw(p, twoColours(image)); });
 }
 
 } // namespace
@@ -808,9 +691,9 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(backgroundRecipe({837, 559}));
-    recipes.push_back(backgroundRecipe({837, 560}));
-    recipes.push_back(backgroundRecipe({838, 561}));
+    // One paper texture serves every screen but the title screen, in three crops.
+    addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
+                       {{837, 559}, {837, 560}, {838, 561}});
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
     recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
         sectionBanner(w, {9033, 2750}, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
@@ -819,25 +702,16 @@ Recipes deliverableRecipes()
         sectionBanner(w, {9204, 2947}, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, legend));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] { return statementPicture(size, markup); }));
-    }
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, [] { return relationLegend({614, 124}, 72, 24); }));
+    addStatementPictures(recipes, kStatements);
     recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
     recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
     recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
     recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
     recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        recipes.push_back(jpegRecipe(questionFile(option.question, "option%1.jpg").arg(option.option), option.size,
-                                     [size = option.size, markup] {
-                                         const int band = size.height() > kButtonFaceHeight ? kShownInkHeight : 0;
-                                         return expressionPicture(size, kOptionGround, markup, band);
-                                     }));
-    }
+    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
+        return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
+    });
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
@@ -847,7 +721,7 @@ Recipes deliverableRecipes()
     recipes.push_back(icon("icon-pen.ico", {large, small}, drawPenIcon));
     recipes.push_back(icon("icon-writing.ico", {large, small}, drawWritingIcon));
     recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
-    recipes.push_back(icon("icon-exclamation.ico", {large, large, largeTwo}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, large, largeTwo}, drawExclamationIcon));
     recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
     return recipes;
 }

@@ -1,11 +1,12 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementmetafile.h"
-#include "tools/assetgen/statementtypesetter.h"
+#include "tools/assetgen/photograph.h"
+#include "tools/assetgen/questionpictures.h"
 #include "tools/assetgen/texture.h"
 
 #include <QFont>
@@ -13,48 +14,11 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include <algorithm>
 #include <cmath>
-#include <random>
 
 namespace {
 
 using namespace assetgen;
-
-// One sage-green damask serves every screen but the title screen, in two crops.
-const QImage &backgroundTexture()
-{
-    static const QImage texture = damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du);
-    return texture;
-}
-
-Recipe backgroundRecipe(QSize size)
-{
-    return bitmapRecipe(QStringLiteral("background-%1x%2.bmp").arg(size.width()).arg(size.height()), size,
-                        [size] { return backgroundTexture().copy(QRect(QPoint(0, 0), size)); });
-}
-
-// The relation symbols of the section 2 intro, red on a pale green panel in a double frame.
-QImage legend()
-{
-    QImage image(467, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(204, 255, 204));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(60);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int margin = 16;
-    const int slot = (image.width() - 2 * margin) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
 
 // --- Figures: black line drawings on a light orange ground, in the figure's own units ------
 
@@ -162,13 +126,7 @@ QImage figure20()
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
 // digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
 // comparison the first quantity stands on the right, an Arabic comma between the two.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kStatements[] = {
+const StatementPicture kStatements[] = {
     {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
     {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
     {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
@@ -204,13 +162,6 @@ const Statement kStatements[] = {
 
 // --- Option pictures: the answer's letter and an expression that needs two dimensions -------
 
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
-
 // Digits as on the captioned buttons beside them.
 const OptionPicture kOptionPictures[] = {
     {10, 1, {108, 60}, "أ) {frac|ص + ع|ص}"},
@@ -233,36 +184,6 @@ const QColor kOptionGround(252, 245, 95);
 
 // Drawn on a 32-unit grid in the sixteen standard colours without smoothing, so that every
 // pixel keeps a palette colour; a 16 x 16 image is the same drawing halved.
-namespace vga {
-const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(128, 128, 0), navy(0, 0, 128),
-    gray(128, 128, 128), silver(192, 192, 192), red(255, 0, 0), lime(0, 255, 0), blue(0, 0, 255),
-    yellow(255, 255, 0), white(255, 255, 255);
-}
-
-using IconDrawing = void (*)(QPainter &, const IconImage &);
-
-QImage iconImage(const IconImage &spec, IconDrawing draw)
-{
-    QImage image(spec.size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(spec.size.width() / 32.0, spec.size.height() / 32.0);
-    painter.setPen(QPen(vga::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    draw(painter, spec);
-    return image;
-}
-
-bool twoColours(const IconImage &spec)
-{
-    return spec.colors == IcoWriter::Colors::Two;
-}
-
-void shape(QPainter &p, QColor fill, std::initializer_list<QPointF> points)
-{
-    p.setBrush(fill);
-    p.drawPolygon(std::vector<QPointF>(points).data(), int(points.size()));
-}
 
 // A yellow pencil from the lower left (its point) to the upper right (its eraser).
 void pencil(QPainter &p, QPointF point, qreal length)
@@ -274,14 +195,14 @@ void pencil(QPainter &p, QPointF point, qreal length)
     const QPointF woodEnd = point + unit * 6;
     const QPointF bodyEnd = point + along - unit * 7;
     const QPointF ferruleEnd = point + along - unit * 4;
-    shape(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
-    shape(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
-    shape(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
+    fillPolygon(p, vga::black, {point, point + unit * 2 + across * 0.35, point + unit * 2 - across * 0.35});
+    fillPolygon(p, vga::olive, {point + unit * 2 + across * 0.35, woodEnd + across, woodEnd - across, point + unit * 2 - across * 0.35});
+    fillPolygon(p, vga::yellow, {woodEnd + across, bodyEnd + across, bodyEnd - across, woodEnd - across});
     p.setPen(vga::olive);
     p.drawLine(woodEnd + unit, bodyEnd - unit);
     p.setPen(vga::black);
-    shape(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
-    shape(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
+    fillPolygon(p, vga::silver, {bodyEnd + across, ferruleEnd + across, ferruleEnd - across, bodyEnd - across});
+    fillPolygon(p, vga::red, {ferruleEnd + across, point + along + across, point + along - across, ferruleEnd - across});
 }
 
 void drawPencilIcon(QPainter &p, const IconImage &)
@@ -304,16 +225,16 @@ void drawNotepadIcon(QPainter &p, const IconImage &)
     p.drawPolyline(std::vector<QPointF>{{5, 19}, {7, 17}, {9, 19}, {11, 17}, {13, 19}, {14, 18}}.data(), 6);
     // The hand holds the pen from the right, its point on the end of the written line.
     pencil(p, QPointF(14, 18), 20);
-    shape(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
+    fillPolygon(p, vga::yellow, {{17, 13}, {22, 10}, {30, 12}, {31, 20}, {25, 23}, {19, 19}});
     p.drawLine(QPointF(20, 16), QPointF(26, 15));
     p.drawLine(QPointF(21, 19), QPointF(27, 18));
-    shape(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
+    fillPolygon(p, vga::blue, {{30, 12}, {31, 11}, {31, 21}, {31, 20}});
 }
 
 void drawFolderIcon(QPainter &p, const IconImage &)
 {
     // The back of the folder with its tab, three papers standing in it, the front flap open.
-    shape(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
+    fillPolygon(p, vga::olive, {{2, 8}, {10, 8}, {12, 10}, {27, 10}, {27, 27}, {2, 27}});
     for (int i = 0; i < 3; ++i) {
         p.setBrush(vga::white);
         p.drawRect(QRectF(6 + i * 3, 3 + i * 2, 15, 17));
@@ -322,50 +243,28 @@ void drawFolderIcon(QPainter &p, const IconImage &)
             p.drawLine(QPointF(8 + i * 3, y), QPointF(19 + i * 3, y));
         p.setPen(vga::black);
     }
-    shape(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
+    fillPolygon(p, vga::yellow, {{2, 27}, {7, 15}, {31, 15}, {27, 27}});
 }
 
 void drawAbcIcon(QPainter &p, const IconImage &spec)
 {
     // Ornate capitals: a bold italic serif face, each letter in its own colour.
     const bool two = twoColours(spec);
-    auto letter = [&p](const QString &text, QRectF box, QColor colour) {
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setBold(true);
-        font.setItalic(true);
-        font.setPixelSize(int(box.height()));
-        font.setStyleStrategy(QFont::NoAntialias);
-        p.setFont(font);
-        p.setPen(colour);
-        p.drawText(box, Qt::AlignCenter, text);
-        p.setPen(vga::black);
-    };
-    letter(QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red);
-    letter(QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue);
-    letter(QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green);
+    QFont face(QStringLiteral("DejaVu Serif"));
+    face.setBold(true);
+    face.setItalic(true);
+    drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 17), two ? vga::black : vga::red, face);
+    drawCapital(p, QStringLiteral("B"), QRectF(15, 5, 16, 17), two ? vga::black : vga::blue, face);
+    drawCapital(p, QStringLiteral("C"), QRectF(5, 15, 16, 17), two ? vga::black : vga::green, face);
 }
 
 // A question mark in a circle: red on white (look 0), black on white (two colours), white on a
 // green disc (look 2).
 void drawQuestionIcon(QPainter &p, const IconImage &spec)
 {
-    const bool two = twoColours(spec);
     const bool onDisc = spec.look == 2;
-    p.setBrush(onDisc ? vga::green : vga::white);
-    p.drawEllipse(QRectF(1, 1, 29, 29));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(26);
-    font.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(font);
-    p.setPen(two ? vga::black : onDisc ? vga::white : vga::red);
-    p.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter, QStringLiteral("?"));
-}
-
-Recipe icon(const char *name, std::vector<IconImage> images, IconDrawing draw)
-{
-    return iconRecipe(QString::fromLatin1(name), std::move(images),
-                      [draw](const IconImage &spec) { return iconImage(spec, draw); });
+    drawSignOnDisc(p, QStringLiteral("?"), onDisc ? vga::green : vga::white,
+                   twoColours(spec) ? vga::black : onDisc ? vga::white : vga::red, 26);
 }
 
 // Questions 19 and 20 keep their statements as text records in a metafile. A text record is
@@ -381,22 +280,9 @@ const MetafileStatement kMetafileStatements[] = {
     {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
 };
 
-constexpr int kTwipsPerInch = 1440;
 const QSize kMetafileStatementBox(4365, 2026);
 
 // --- Metafile pictures, in twips ---------------------------------------------------------
-
-// Fills a path with one colour and no outline, under the path's own fill rule.
-void fillShape(WmfWriter &writer, const QPainterPath &path, QColor colour)
-{
-    const int pen = writer.createPen(colour, 0, Qt::NoPen);
-    const int brush = writer.createSolidBrush(colour);
-    writer.selectObject(pen);
-    writer.selectObject(brush);
-    writer.addPath(path);
-    writer.deleteObject(brush);
-    writer.deleteObject(pen);
-}
 
 // An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
 // even-odd shape so that the screen shows between them.
@@ -412,7 +298,7 @@ void drawTarget(WmfWriter &writer, QSize box)
         const qreal r = radius * i / 5.0;
         rings.addEllipse(centre, r, r * 0.96);
     }
-    fillShape(writer, rings, azure);
+    fillSolid(writer, rings, azure);
 
     // The arrow comes in from the upper right; its point is buried in the centre.
     const QPointF direction = QPointF(-1, 1.05) / std::hypot(1.0, 1.05);
@@ -423,7 +309,7 @@ void drawTarget(WmfWriter &writer, QSize box)
     QPainterPath stick;
     stick.addPolygon(QPolygonF({tip + normal * shaft, tip - normal * shaft, tail - normal * shaft, tail + normal * shaft}));
     stick.closeSubpath();
-    fillShape(writer, stick, azure);
+    fillSolid(writer, stick, azure);
 
     // The fletching: a feather on each side of the tail.
     QPainterPath feathers;
@@ -434,12 +320,12 @@ void drawTarget(WmfWriter &writer, QSize box)
                                        base - direction * radius * 0.08 + normal * side * radius * 0.2}));
         feathers.closeSubpath();
     }
-    fillShape(writer, feathers, azure);
+    fillSolid(writer, feathers, azure);
 
     // The nock at the very end of the shaft.
     QPainterPath nock;
     nock.addEllipse(tail, shaft * 2.2, shaft * 2.2);
-    fillShape(writer, nock, azure);
+    fillSolid(writer, nock, azure);
 }
 
 // --- Title art -----------------------------------------------------------------------------
@@ -577,23 +463,7 @@ QImage officePhotograph()
     p.end();
 
     // A camera's softness, grain and darker corners.
-    QImage soft = sharp.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    std::mt19937 random(0x7a11u);
-    std::normal_distribution<float> grain(0.0f, 4.0f);
-    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
-    const qreal reach = std::hypot(centre.x(), centre.y());
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const qreal distance = std::hypot(x - centre.x(), y - centre.y()) / reach;
-            const qreal shade = 1.0 - 0.28 * distance * distance;
-            const float noise = grain(random);
-            auto channel = [&](int value) { return std::clamp(int(std::lround(value * shade + noise)), 0, 255); };
-            line[x] = qRgb(channel(qRed(line[x])), channel(qGreen(line[x])), channel(qBlue(line[x])));
-        }
-    }
-    return soft;
+    return photographed(sharp, {.vignette = 0.28, .grain = 4, .seed = 0x7a11u});
 }
 
 // A small gold star, one of the bitmap pieces set among the lettering.
@@ -618,19 +488,11 @@ QImage starPiece()
     return image;
 }
 
-// Decorative lettering: an offset shadow, the letters shaded from top to bottom colour in
-// bands, and a thin outline. Returns the letters' bounds.
-QRectF shadedLettering(WmfWriter &writer, const QString &text, const QRectF &box, QColor top, QColor bottom,
-                     QColor outline, int shadowOffset)
+// The decorative lettering's style: an offset shadow, the letters shaded from top to bottom
+// colour in bands, and a thin outline.
+LetteringStyle shadedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
 {
-    QFont font(QStringLiteral("Amiri"));
-    font.setBold(true);
-    font.setPixelSize(200);
-    const QPainterPath letters = letteringPath(text, font, box);
-    fillSolid(writer, letters.translated(shadowOffset, shadowOffset), QColor(40, 20, 5));
-    fillShaded(writer, letters, top, bottom, 10);
-    strokeOutline(writer, letters, 10, outline);
-    return letters.boundingRect();
+    return {evenShade(top, bottom, 10), outline, 10, QColor(40, 20, 5), QPoint(shadowOffset, shadowOffset)};
 }
 
 // The title art: the photograph over nearly the whole frame, and over its upper half the title
@@ -639,10 +501,13 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
     const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
-    shadedLettering(writer, QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gold, red, brown, 70);
-    shadedLettering(writer, QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gold, red, brown, 70);
-    const QRectF third = shadedLettering(writer, QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
-                                         QColor(255, 255, 225), QColor(240, 170, 40), brown, 45);
+    const LetteringLine lines[] = {
+        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
+         shadedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
+    };
+    const QRectF third = writeLetteringLines(writer, lines)[2];
     const QImage star = starPiece();
     const int side = 420;
     for (qreal x : {third.left() - side - 150, third.right() + 150})
@@ -654,20 +519,18 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
 {
     const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
-    shadedLettering(writer, first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), yellow, orange, outline, 45);
-    shadedLettering(writer, second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
-                    yellow, orange, outline, 45);
+    const LetteringLine lines[] = {
+        {first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), shadedLettering(yellow, orange, outline, 45)},
+        {second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+         shadedLettering(yellow, orange, outline, 45)},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
 const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 // The statements of one exam sheet are set at much the same size: the short ones no larger.
 constexpr qreal kStatementLargestFont = 38;
-
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
 
 } // namespace
 
@@ -676,20 +539,16 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(backgroundRecipe({833, 567}));
-    recipes.push_back(backgroundRecipe({833, 570}));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    // One sage-green damask serves every screen but the title screen, in two crops.
+    addBackgroundCrops(recipes, [] { return damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du); },
+                       {{833, 567}, {833, 570}});
+    // The relation symbols of the section 2 intro.
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 60, 16); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {264, 183}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
-    for (const Statement &statement : kStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kPanel, kStatementLargestFont);
-                                       }));
-    }
+    addStatementPictures(recipes, kStatements, kPanel, kStatementLargestFont);
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
                                 [](WmfWriter &writer) { drawTitleArt(writer, {10833, 8313}); }));
     recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
@@ -700,27 +559,18 @@ Recipes deliverableRecipes()
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
                                      [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
-    for (const MetafileStatement &statement : kMetafileStatements) {
-        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), kMetafileStatementBox,
-                                         kTwipsPerInch, [lines](WmfWriter &writer) {
-                                             drawStatementMetafile(writer, kMetafileStatementBox, kTwipsPerInch, lines, kPanel);
-                                         }));
-    }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        const QString file = questionFile(option.question, "option%1.jpg").arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] { return expressionPicture(size, kOptionGround, markup); }));
-    }
+    for (const MetafileStatement &statement : kMetafileStatements)
+        recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kPanel));
+    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
     const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(icon("icon-notepad.ico", {large, small}, drawNotepadIcon));
-    recipes.push_back(icon("icon-pencil.ico", {large, small}, drawPencilIcon));
-    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
-    recipes.push_back(icon("icon-question.ico", {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
-    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {large, small}, drawNotepadIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {large, small}, drawPencilIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {large, small}, drawFolderIcon));
     return recipes;
 }
 

@@ -1,16 +1,15 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "tools/assetgen/figure.h"
+#include "tools/assetgen/icons.h"
+#include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
-#include "tools/assetgen/panel.h"
-#include "tools/assetgen/recipe.h"
-#include "tools/assetgen/statementmetafile.h"
-#include "tools/assetgen/statementtypesetter.h"
+#include "tools/assetgen/photograph.h"
+#include "tools/assetgen/questionpictures.h"
 
 #include <QFont>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -33,148 +32,19 @@ QImage background()
     return image;
 }
 
-QImage legend()
-{
-    QImage image(467, 96, QImage::Format_RGB32);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(image.rect(), QColor(0xCC, 0xFF, 0xCC));
-    drawDoubleFrame(painter, image.rect());
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(56);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(220, 0, 0));
-    const QString signs[] = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
-                             QStringLiteral("\u2264"), QStringLiteral("\u2265")};
-    const int slot = (image.width() - 2 * 18) / 5;
-    for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(18 + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
-    return image;
-}
-
-
 // --- Figure pictures: black line drawings with Arabic letters on pale yellow -------------
 
 const QColor kFigureGround(0xF5, 0xE4, 0x9C);
 
-class Figure
-{
-public:
-    explicit Figure(QSize size)
-        : m_image(size, QImage::Format_RGB32)
-    {
-        m_image.fill(kFigureGround);
-        m_painter.begin(&m_image);
-        m_painter.setRenderHint(QPainter::Antialiasing);
-        m_painter.setRenderHint(QPainter::TextAntialiasing);
-        m_painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-
-    QPainter &painter() { return m_painter; }
-
-    void line(QPointF a, QPointF b) { m_painter.drawLine(a, b); }
-
-    void polygon(std::initializer_list<QPointF> points)
-    {
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawPolygon(QPolygonF(QList<QPointF>(points)));
-    }
-
-    // A text centred on a point: letters of the points, lengths, angle measures.
-    void label(QPointF centre, const QString &text, int pixelSize = 17)
-    {
-        QFont font(QStringLiteral("Noto Naskh Arabic"));
-        font.setPixelSize(pixelSize);
-        font.setBold(true);
-        m_painter.setFont(font);
-        const QRectF box(centre.x() - 60, centre.y() - 20, 120, 40);
-        m_painter.drawText(box, Qt::AlignCenter, text);
-    }
-
-    // The small square of a right angle at vertex between the directions to a and b.
-    void rightAngle(QPointF vertex, QPointF a, QPointF b, qreal side = 10)
-    {
-        const QPointF u = unit(a - vertex) * side;
-        const QPointF v = unit(b - vertex) * side;
-        QPen thin(Qt::black, 1.3);
-        m_painter.save();
-        m_painter.setPen(thin);
-        m_painter.drawPolyline(QPolygonF({vertex + u, vertex + u + v, vertex + v}));
-        m_painter.restore();
-    }
-
-    // A short stroke across the middle of a segment: the mark of equal sides.
-    void tick(QPointF a, QPointF b, qreal half = 6)
-    {
-        const QPointF mid = (a + b) / 2;
-        const QPointF n = normal(b - a) * half;
-        line(mid - n, mid + n);
-    }
-
-    // An arrowhead in the middle of a segment pointing from a to b: the mark of parallels.
-    void arrow(QPointF a, QPointF b, qreal size = 7)
-    {
-        const QPointF mid = (a + b) / 2 + unit(b - a) * size / 2;
-        const QPointF d = unit(b - a) * size;
-        const QPointF n = normal(b - a) * (size * 0.6);
-        m_painter.save();
-        m_painter.setPen(QPen(Qt::black, 1.6));
-        m_painter.drawPolyline(QPolygonF({mid - d + n, mid, mid - d - n}));
-        m_painter.restore();
-    }
-
-    // An arc at vertex from the direction to a to the direction to b, the shorter way round.
-    void angleArc(QPointF vertex, QPointF a, QPointF b, qreal radius)
-    {
-        const qreal start = QLineF(vertex, a).angle();
-        qreal span = QLineF(vertex, b).angle() - start;
-        while (span > 180)
-            span -= 360;
-        while (span < -180)
-            span += 360;
-        m_painter.save();
-        m_painter.setPen(QPen(Qt::black, 1.3));
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawArc(QRectF(vertex.x() - radius, vertex.y() - radius, 2 * radius, 2 * radius),
-                          int(start * 16), int(span * 16));
-        m_painter.restore();
-    }
-
-    // The point at distance from vertex along the bisector of the angle a-vertex-b.
-    static QPointF inAngle(QPointF vertex, QPointF a, QPointF b, qreal distance)
-    {
-        return vertex + unit(unit(a - vertex) + unit(b - vertex)) * distance;
-    }
-
-    static QPointF unit(QPointF v)
-    {
-        const qreal length = std::hypot(v.x(), v.y());
-        return length > 0 ? v / length : QPointF();
-    }
-
-    static QPointF normal(QPointF v)
-    {
-        const QPointF u = unit(v);
-        return {-u.y(), u.x()};
-    }
-
-    QImage finish()
-    {
-        m_painter.end();
-        return m_image;
-    }
-
-private:
-    QImage m_image;
-    QPainter m_painter;
-};
+// Every figure is drawn in its picture's pixels, its labels in bold Naskh.
+const QString kLabelFamily = QStringLiteral("Noto Naskh Arabic");
+constexpr qreal kLabelSize = 17;
 
 // Triangle XYZ with the altitude ZL onto XY: XL = 8, LY = 12, ZL = 6, so XZ = 10 and the
 // triangle XLZ is 40 % of XYZ.
 QImage figure16()
 {
-    Figure f({335, 169});
+    Figure f({335, 169}, kFigureGround, kLabelFamily);
     const qreal unit = 14.5;
     const QPointF x(22, 140);
     const QPointF l = x + QPointF(8 * unit, 0);
@@ -182,28 +52,28 @@ QImage figure16()
     const QPointF z = l - QPointF(0, 6 * unit);
     f.polygon({x, y, z});
     f.line(z, l);
-    f.rightAngle(l, y, z);
-    f.label(x + QPointF(-10, 14), QStringLiteral("س"));
-    f.label(y + QPointF(10, 14), QStringLiteral("ص"));
-    f.label(z + QPointF(0, -14), QStringLiteral("ع"));
-    f.label(l + QPointF(0, 16), QStringLiteral("ل"));
-    f.label((x + z) / 2 + QPointF(-30, -6), QStringLiteral("10 سم"), 15);
-    f.label((z + l) / 2 + QPointF(24, 0), QStringLiteral("6 سم"), 15);
-    return f.finish();
+    f.rightAngle(l, y, z, 10);
+    f.text(x, QPointF(-10, 14), QStringLiteral("س"), kLabelSize);
+    f.text(y, QPointF(10, 14), QStringLiteral("ص"), kLabelSize);
+    f.text(z, QPointF(0, -14), QStringLiteral("ع"), kLabelSize);
+    f.text(l, QPointF(0, 16), QStringLiteral("ل"), kLabelSize);
+    f.text((x + z) / 2, QPointF(-30, -6), QStringLiteral("10 سم"), 15);
+    f.text((z + l) / 2, QPointF(24, 0), QStringLiteral("6 سم"), 15);
+    return f.image();
 }
 
 // Isosceles triangle XYZ with base angles 65°: ZX produced beyond X makes the exterior angle
 // 130°, and YL drawn parallel to ZX below the base makes m the alternate angle of Z.
 QImage figure17()
 {
-    Figure f({328, 294});
+    Figure f({328, 294}, kFigureGround, kLabelFamily);
     const qreal base = 128;
     const qreal tan65 = std::tan(65.0 * M_PI / 180);
     const QPointF y(100, 178);
     const QPointF z = y + QPointF(base, 0);
     const QPointF x = (y + z) / 2 - QPointF(0, base / 2 * tan65 * 0.999);
-    const QPointF beyond = x + Figure::unit(x - z) * 50;
-    const QPointF l = y + Figure::unit(x - z) * -100;
+    const QPointF beyond = x + unitVector(x - z) * 50;
+    const QPointF l = y + unitVector(x - z) * -100;
     f.polygon({x, y, z});
     f.line(x, beyond);
     f.line(y, l);
@@ -212,54 +82,54 @@ QImage figure17()
     f.arrow(z, z + (x - z) * 0.6);
     f.arrow(l, y);
     f.angleArc(x, beyond, y, 16);
-    f.label(Figure::inAngle(x, beyond, y, 34), QStringLiteral("130°"), 14);
+    f.text(Figure::inAngle(x, beyond, y, 34), {}, QStringLiteral("130°"), 14);
     f.angleArc(y, z, l, 26);
-    f.label(Figure::inAngle(y, z, l, 42), QStringLiteral("م"));
-    f.label(x + QPointF(10, -12), QStringLiteral("س"));
-    f.label(y + QPointF(-14, -4), QStringLiteral("ص"));
-    f.label(z + QPointF(14, -4), QStringLiteral("ع"));
-    f.label(l + QPointF(10, 10), QStringLiteral("ل"));
-    return f.finish();
+    f.text(Figure::inAngle(y, z, l, 42), {}, QStringLiteral("م"), kLabelSize);
+    f.text(x, QPointF(10, -12), QStringLiteral("س"), kLabelSize);
+    f.text(y, QPointF(-14, -4), QStringLiteral("ص"), kLabelSize);
+    f.text(z, QPointF(14, -4), QStringLiteral("ع"), kLabelSize);
+    f.text(l, QPointF(10, 10), QStringLiteral("ل"), kLabelSize);
+    return f.image();
 }
 
 // Right triangle XYZ (the right angle at X) with LM parallel to YZ: the angle of XY with LM
 // is Y = 3k, Z = 2k, so k = 18 and h = 180 - 2k = 144.
 QImage figure19()
 {
-    Figure f({329, 221});
+    Figure f({329, 221}, kFigureGround, kLabelFamily);
     const qreal tan36 = std::tan(36.0 * M_PI / 180);
     const QPointF x(70, 170);
     const QPointF z = x + QPointF(210, 0);
     const QPointF y = x - QPointF(0, 210 * tan36);
-    const QPointF direction = Figure::unit(z - y);
+    const QPointF direction = unitVector(z - y);
     const QPointF p = x + (y - x) * 0.45; // LM meets XY
     const QPointF q = p + direction * ((x.y() - p.y()) / direction.y()); // LM meets XZ
     const QPointF lEnd = p - direction * 45;
     const QPointF mEnd = q + direction * 48;
     f.polygon({x, y, z});
     f.line(lEnd, mEnd);
-    f.rightAngle(x, y, z);
+    f.rightAngle(x, y, z, 10);
     f.arrow(lEnd, mEnd);
     f.arrow(y, z);
     f.angleArc(p, x, q, 18);
-    f.label(Figure::inAngle(p, x, q, 32), QStringLiteral("3ك"), 15);
+    f.text(Figure::inAngle(p, x, q, 32), {}, QStringLiteral("3ك"), 15);
     f.angleArc(z, x, y, 30);
-    f.label(Figure::inAngle(z, x, y, 48), QStringLiteral("2ك"), 15);
+    f.text(Figure::inAngle(z, x, y, 48), {}, QStringLiteral("2ك"), 15);
     f.angleArc(q, x, mEnd, 14);
-    f.label(Figure::inAngle(q, x, mEnd, 30) + QPointF(-6, 4), QStringLiteral("هـْ"), 15);
-    f.label(x + QPointF(-12, 10), QStringLiteral("س"));
-    f.label(y + QPointF(-10, -10), QStringLiteral("ص"));
-    f.label(z + QPointF(12, 4), QStringLiteral("ع"));
-    f.label(lEnd + QPointF(-8, -10), QStringLiteral("ل"));
-    f.label(mEnd + QPointF(8, 10), QStringLiteral("م"));
-    return f.finish();
+    f.text(Figure::inAngle(q, x, mEnd, 30), QPointF(-6, 4), QStringLiteral("هـْ"), 15);
+    f.text(x, QPointF(-12, 10), QStringLiteral("س"), kLabelSize);
+    f.text(y, QPointF(-10, -10), QStringLiteral("ص"), kLabelSize);
+    f.text(z, QPointF(12, 4), QStringLiteral("ع"), kLabelSize);
+    f.text(lEnd, QPointF(-8, -10), QStringLiteral("ل"), kLabelSize);
+    f.text(mEnd, QPointF(8, 10), QStringLiteral("م"), kLabelSize);
+    return f.image();
 }
 
 // Triangle XYZ in the semicircle on YZ, XY = 8 and XZ = 4: the half-disc less the triangle is
 // 10π - 16, 15.4 with π = 3.14.
 QImage figure20()
 {
-    Figure f({350, 204});
+    Figure f({350, 204}, kFigureGround, kLabelFamily);
     const qreal r = 150;
     const QPointF o(175, 180);
     const qreal unit = r / std::sqrt(20.0);
@@ -273,37 +143,23 @@ QImage figure20()
     QPainterPath triangle;
     triangle.addPolygon(QPolygonF({x, y, z}));
     triangle.closeSubpath();
-    f.painter().fillPath(halfDisc.subtracted(triangle), QColor(170, 170, 170));
-    f.painter().setBrush(Qt::NoBrush);
-    f.painter().drawPath(halfDisc);
+    f.fill(halfDisc.subtracted(triangle), QColor(170, 170, 170));
+    f.path(halfDisc);
     f.polygon({x, y, z});
     f.rightAngle(x, y, z, 11);
-    f.label(x + QPointF(6, -14), QStringLiteral("س"));
-    f.label(y + QPointF(-10, 12), QStringLiteral("ص"));
-    f.label(z + QPointF(10, 12), QStringLiteral("ع"));
-    f.label((x + y) / 2 + QPointF(8, 14), QStringLiteral("8 سم"), 15);
-    f.label((x + z) / 2 + QPointF(-16, 12), QStringLiteral("4 سم"), 15);
-    return f.finish();
+    f.text(x, QPointF(6, -14), QStringLiteral("س"), kLabelSize);
+    f.text(y, QPointF(-10, 12), QStringLiteral("ص"), kLabelSize);
+    f.text(z, QPointF(10, 12), QStringLiteral("ع"), kLabelSize);
+    f.text((x + y) / 2, QPointF(8, 14), QStringLiteral("8 سم"), 15);
+    f.text((x + z) / 2, QPointF(-16, 12), QStringLiteral("4 سم"), 15);
+    return f.image();
 }
 
-// --- Window icons: drawn at 32 x 32 and scaled down, on a transparent ground ------------
-
-// Paints at the 32-pixel design grid, whatever the image's size.
-QImage iconCanvas(QSize size, QPainter &painter)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    painter.begin(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(size.width() / 32.0, size.height() / 32.0);
-    return image;
-}
+// --- Window icons: drawn at 32 x 32 and scaled down, smoothed, on a transparent ground ----
 
 // A green tick beside a green-and-white chequered cone.
-QImage tickIcon(QSize size)
+void tickIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
     painter.save();
     QPainterPath clip;
@@ -321,15 +177,11 @@ QImage tickIcon(QSize size)
     painter.drawPolygon(cone);
     painter.setPen(QPen(QColor(0, 200, 0), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(QPolygonF({{16, 17}, {21, 24}, {30, 7}}));
-    painter.end();
-    return image;
 }
 
 // A hand laying a sheet of paper on a tray of papers.
-QImage trayIcon(QSize size)
+void trayIcon(QPainter &painter, const IconImage &)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
     painter.setPen(QPen(Qt::black, 1));
     // The tray, seen from the front, with the edges of the papers in it.
     painter.setBrush(QColor(128, 128, 128));
@@ -360,8 +212,6 @@ QImage trayIcon(QSize size)
     painter.drawLine(QPointF(25, 11.5), QPointF(28, 9.5));
     painter.setBrush(QColor(0, 0, 255));
     painter.drawRect(QRectF(29, 2, 3, 9));
-    painter.end();
-    return image;
 }
 
 QFont iconFont(const QString &family, qreal pixelSize, bool bold)
@@ -374,13 +224,12 @@ QFont iconFont(const QString &family, qreal pixelSize, bool bold)
 
 // The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
 // black.
-QImage lettersIcon(QSize size, bool twoColours)
+void lettersIcon(QPainter &painter, const IconImage &icon)
 {
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    const QColor a = twoColours ? Qt::black : QColor(255, 0, 0);
-    const QColor b = twoColours ? Qt::black : QColor(0, 0, 255);
-    const QColor c = twoColours ? Qt::black : QColor(128, 128, 128);
+    const bool two = twoColours(icon);
+    const QColor a = two ? Qt::black : QColor(255, 0, 0);
+    const QColor b = two ? Qt::black : QColor(0, 0, 255);
+    const QColor c = two ? Qt::black : QColor(128, 128, 128);
     painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
     painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
@@ -390,24 +239,6 @@ QImage lettersIcon(QSize size, bool twoColours)
     painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
     painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
-    painter.end();
-    return image;
-}
-
-// A black exclamation mark on a yellow disc; in two colours a black ring and mark.
-QImage exclamationIcon(QSize size, bool twoColours)
-{
-    QPainter painter;
-    QImage image = iconCanvas(size, painter);
-    painter.setPen(QPen(Qt::black, 1.2));
-    painter.setBrush(twoColours ? QColor(255, 255, 255) : QColor(255, 255, 0));
-    painter.drawEllipse(QRectF(1.5, 1.5, 29, 29));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::black);
-    painter.drawPolygon(QPolygonF({{13.5, 5}, {18.5, 5}, {17.2, 20}, {14.8, 20}}));
-    painter.drawEllipse(QRectF(13.5, 22, 5, 5));
-    painter.end();
-    return image;
 }
 
 // --- Statement pictures ------------------------------------------------------------------
@@ -419,13 +250,7 @@ const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(2
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
 // the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
 // one on the right.
-struct Statement {
-    int question;
-    QSize size;
-    const char *markup;
-};
-
-const Statement kBitmapStatements[] = {
+const StatementPicture kBitmapStatements[] = {
     {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
     {2, {446, 111}, "{frac|1|2} % يساوي :"},
     {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
@@ -462,8 +287,6 @@ struct MetafileStatement {
     const char *lines;
 };
 
-constexpr int kTwipsPerInch = 1440;
-
 const MetafileStatement kMetafileStatements[] = {
     {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
     {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
@@ -474,23 +297,11 @@ const MetafileStatement kMetafileStatements[] = {
     {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
 };
 
-QString questionFile(int question, const char *role)
-{
-    return QStringLiteral("q%1-%2").arg(question, 2, 10, QLatin1Char('0')).arg(QLatin1String(role));
-}
-
 // --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
 
 const QColor kOptionGround(255, 255, 128);
 // The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
 constexpr qreal kOptionBand = 44;
-
-struct OptionPicture {
-    int question;
-    int option;
-    QSize size;
-    const char *markup;
-};
 
 const OptionPicture kOptionPictures[] = {
     {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
@@ -616,26 +427,7 @@ QImage titlePhotograph()
     painter.end();
 
     // The soft focus and grain of a photograph.
-    QImage soft = image.scaled(627, 512, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .scaled(1254, 1024, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
-    QRandomGenerator grain(0x7e57u);
-    for (int y = 0; y < soft.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(soft.scanLine(y));
-        for (int x = 0; x < soft.width(); ++x) {
-            const int n = int(grain.bounded(13)) - 6;
-            line[x] = qRgb(std::clamp(qRed(line[x]) + n, 0, 255), std::clamp(qGreen(line[x]) + n, 0, 255),
-                           std::clamp(qBlue(line[x]) + n, 0, 255));
-        }
-    }
-    return soft;
-}
-
-QFont letteringFont(const QString &family)
-{
-    QFont font(family);
-    font.setBold(true);
-    return font;
+    return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
 constexpr QSize kTitleBox(10833, 8313);
@@ -643,15 +435,15 @@ constexpr QSize kTitleBox(10833, 8313);
 void titleArt(WmfWriter &writer)
 {
     writer.stretchDib(QRect(QPoint(0, 0), kTitleBox), titlePhotograph());
-    const QPainterPath name = letteringPath(QStringLiteral("Vospreth"), letteringFont(QStringLiteral("URW Bookman")),
-                                            QRectF(1300, 500, 8200, 1700));
-    const QPainterPath subject = letteringPath(QStringLiteral("اختبار في الرياضيات"),
-                                               letteringFont(QStringLiteral("Amiri")), QRectF(1800, 2350, 7200, 1500));
-    for (const QPainterPath &path : {name, subject})
-        fillSolid(writer, path.translated(110, 110), QColor(30, 30, 40));
-    fillShaded(writer, name, QColor(255, 236, 120), QColor(214, 90, 20), 14);
-    strokeOutline(writer, name, 30, QColor(90, 30, 0));
-    fillShaded(writer, subject, QColor(255, 255, 255), QColor(120, 200, 255), 12);
+    const QColor shadow(30, 30, 40);
+    const LetteringLine lines[] = {
+        {QStringLiteral("Vospreth"), QRectF(1300, 500, 8200, 1700),
+         {evenShade(QColor(255, 236, 120), QColor(214, 90, 20), 14), QColor(90, 30, 0), 30, shadow, QPoint(110, 110)},
+         letteringFont(QStringLiteral("URW Bookman"))},
+        {QStringLiteral("اختبار في الرياضيات"), QRectF(1800, 2350, 7200, 1500),
+         {evenShade(QColor(255, 255, 255), QColor(120, 200, 255), 12), {}, 0, shadow, QPoint(110, 110)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // --- Section banners and the target ------------------------------------------------------
@@ -662,26 +454,25 @@ constexpr QSize kTargetBox(3417, 3600);
 
 void banner1(WmfWriter &writer)
 {
-    const QPainterPath first = letteringPath(QStringLiteral("أولاً : مسائل الاختيار من متعدد"),
-                                             letteringFont(QStringLiteral("Amiri")), QRectF(250, 120, 8530, 1400));
-    const QPainterPath second = letteringPath(QStringLiteral("عشرون سؤالاً"), letteringFont(QStringLiteral("Amiri")),
-                                              QRectF(2300, 1600, 4430, 1050));
-    for (const QPainterPath &path : {first, second})
-        fillSolid(writer, path.translated(80, 80), QColor(60, 60, 60));
-    fillShaded(writer, first, QColor(40, 60, 200), QColor(0, 170, 120), 12);
-    fillShaded(writer, second, QColor(230, 40, 40), QColor(250, 170, 30), 10);
+    const QColor shadow(60, 60, 60);
+    const LetteringLine lines[] = {
+        {QStringLiteral("أولاً : مسائل الاختيار من متعدد"), QRectF(250, 120, 8530, 1400),
+         {evenShade(QColor(40, 60, 200), QColor(0, 170, 120), 12), {}, 0, shadow, QPoint(80, 80)}},
+        {QStringLiteral("عشرون سؤالاً"), QRectF(2300, 1600, 4430, 1050),
+         {evenShade(QColor(230, 40, 40), QColor(250, 170, 30), 10), {}, 0, shadow, QPoint(80, 80)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 void banner2(WmfWriter &writer)
 {
-    const QPainterPath first = letteringPath(QStringLiteral("ثانياً : مسائل المقارنات"),
-                                             letteringFont(QStringLiteral("Amiri")), QRectF(300, 100, 7900, 1350));
-    const QPainterPath second = letteringPath(QStringLiteral("عشرة أسئلة"), letteringFont(QStringLiteral("Amiri")),
-                                              QRectF(2300, 1550, 3900, 950));
-    fillSolid(writer, first.translated(70, 70), QColor(60, 60, 60));
-    fillShaded(writer, first, QColor(200, 20, 120), QColor(60, 40, 200), 12);
-    fillSolid(writer, second.translated(80, 80), QColor(150, 150, 150));
-    fillSolid(writer, second, Qt::black);
+    const LetteringLine lines[] = {
+        {QStringLiteral("ثانياً : مسائل المقارنات"), QRectF(300, 100, 7900, 1350),
+         {evenShade(QColor(200, 20, 120), QColor(60, 40, 200), 12), {}, 0, QColor(60, 60, 60), QPoint(70, 70)}},
+        {QStringLiteral("عشرة أسئلة"), QRectF(2300, 1550, 3900, 950),
+         {{QColor(Qt::black)}, {}, 0, QColor(150, 150, 150), QPoint(80, 80)}},
+    };
+    writeLetteringLines(writer, lines);
 }
 
 // A blue target seen at an angle, on its stand, an arrow in its centre.
@@ -740,51 +531,29 @@ Recipes deliverableRecipes()
     recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, legend));
+    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 56, 18); }));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
-    for (const Statement &statement : kBitmapStatements) {
-        const QString markup = QString::fromUtf8(statement.markup);
-        recipes.push_back(bitmapRecipe(questionFile(statement.question, "statement.bmp"), statement.size,
-                                       [size = statement.size, markup] {
-                                           return statementPicture(size, markup, kStatementPanel);
-                                       }));
-    }
+    addStatementPictures(recipes, kBitmapStatements, kStatementPanel);
     for (const MetafileStatement &statement : kMetafileStatements) {
-        const QStringList lines = QString::fromUtf8(statement.lines).split(QLatin1Char('\n'));
         const QSize box = statement.box;
         const QSize shown = statement.pictureBox;
         const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
-        recipes.push_back(wmfRecipe(questionFile(statement.question, "statement.wmf"), box, kTwipsPerInch,
-                                    [box, lines, shownAspect](WmfWriter &writer) {
-                                        drawStatementMetafile(writer, box, kTwipsPerInch, lines, kStatementPanel,
-                                                              shownAspect);
-                                    }));
+        recipes.push_back(statementMetafileRecipe(statement.question, box, statement.lines, kStatementPanel, shownAspect));
     }
-    for (const OptionPicture &option : kOptionPictures) {
-        const QString markup = QString::fromUtf8(option.markup);
-        const QString file = QStringLiteral("q%1-option%2.jpg").arg(option.question, 2, 10, QLatin1Char('0')).arg(option.option);
-        recipes.push_back(jpegRecipe(file, option.size, [size = option.size, markup] {
-            return expressionPicture(size, kOptionGround, markup, kOptionBand);
-        }));
-    }
+    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
     using Colors = IcoWriter::Colors;
     const IconImage large{{32, 32}, Colors::Sixteen};
     const IconImage small{{16, 16}, Colors::Sixteen};
     const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tick.ico"), {large, small},
-                                 [](const IconImage &image) { return tickIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-tray.ico"), {large, small},
-                                 [](const IconImage &image) { return trayIcon(image.size); }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, [](const IconImage &image) {
-        return lettersIcon(image.size, image.colors == Colors::Two);
-    }));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large},
-                                 [](const IconImage &image) {
-                                     return exclamationIcon(image.size, image.colors == Colors::Two);
-                                 }));
+    constexpr IconEdges kSmooth = IconEdges::Smooth;
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {large, small}, tickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {large, small}, trayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, lettersIcon, kSmooth));
+    // Drawn on the grid's pixels, its ring stays whole in black and white.
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large}, drawExclamationIcon));
     return recipes;
 }
 

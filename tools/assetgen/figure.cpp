@@ -11,21 +11,27 @@ namespace assetgen {
 
 namespace {
 
-QFont labelFont(qreal pixelSize)
+QFont labelFont(const QString &family, qreal pixelSize)
 {
-    QFont font(QStringLiteral("Amiri"));
+    QFont font(family);
     font.setPixelSize(qRound(pixelSize));
     font.setBold(true);
     return font;
 }
 
-QPointF unit(QPointF v)
+QPointF normal(QPointF v)
+{
+    const QPointF u = unitVector(v);
+    return {-u.y(), u.x()};
+}
+
+} // namespace
+
+QPointF unitVector(QPointF v)
 {
     const qreal length = std::hypot(v.x(), v.y());
     return length > 0 ? v / length : QPointF();
 }
-
-} // namespace
 
 Figure::Figure(QSize size, QColor ground, QRectF extent, qreal margin)
     : m_image(size, QImage::Format_RGB32), m_extent(extent)
@@ -42,8 +48,21 @@ Figure::Figure(QSize size, QColor ground, QRectF extent, qreal margin)
     m_painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+Figure::Figure(QSize size, QColor ground, const QString &labelFamily)
+    : m_image(size, QImage::Format_RGB32), m_extent(QPointF(0, 0), size), m_labelFamily(labelFamily), m_pixels(true)
+{
+    m_image.fill(ground);
+    m_painter.begin(&m_image);
+    m_painter.setRenderHint(QPainter::Antialiasing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing);
+    m_labelSize = std::clamp(size.height() / 10.0, 16.0, 22.0);
+    m_painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
 QPointF Figure::map(QPointF point) const
 {
+    if (m_pixels)
+        return point;
     return {m_offset.x() + (point.x() - m_extent.left()) * m_scale,
             m_offset.y() + (m_extent.bottom() - point.y()) * m_scale};
 }
@@ -67,21 +86,56 @@ void Figure::polyline(std::initializer_list<QPointF> points)
     m_painter.drawPath(path);
 }
 
+void Figure::polygon(std::initializer_list<QPointF> points)
+{
+    QPolygonF polygon;
+    for (QPointF point : points)
+        polygon << map(point);
+    m_painter.save();
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawPolygon(polygon);
+    m_painter.restore();
+}
+
 void Figure::circle(QPointF centre, qreal radius)
 {
     m_painter.drawEllipse(map(centre), radius * m_scale, radius * m_scale);
 }
 
-void Figure::rightAngle(QPointF vertex, QPointF a, QPointF b)
+void Figure::rightAngle(QPointF vertex, QPointF a, QPointF b, qreal side)
 {
     const QPointF v = map(vertex);
-    const qreal side = std::max(7.0, m_labelSize * 0.45);
-    const QPointF da = unit(map(a) - v) * side;
-    const QPointF db = unit(map(b) - v) * side;
+    if (side <= 0)
+        side = std::max(7.0, m_labelSize * 0.45);
+    const QPointF da = unitVector(map(a) - v) * side;
+    const QPointF db = unitVector(map(b) - v) * side;
     m_painter.save();
     m_painter.setPen(QPen(Qt::black, 1.3));
     const QPointF corner[] = {v + da, v + da + db, v + db};
     m_painter.drawPolyline(corner, 3);
+    m_painter.restore();
+}
+
+void Figure::tick(QPointF a, QPointF b, qreal half)
+{
+    const QPointF from = map(a);
+    const QPointF to = map(b);
+    const QPointF middle = (from + to) / 2;
+    const QPointF across = normal(to - from) * half;
+    m_painter.drawLine(middle - across, middle + across);
+}
+
+void Figure::arrow(QPointF a, QPointF b, qreal size)
+{
+    const QPointF from = map(a);
+    const QPointF to = map(b);
+    const QPointF head = (from + to) / 2 + unitVector(to - from) * size / 2;
+    const QPointF back = unitVector(to - from) * size;
+    const QPointF across = normal(to - from) * (size * 0.6);
+    m_painter.save();
+    m_painter.setPen(QPen(Qt::black, 1.6));
+    const QPointF barbs[] = {head - back + across, head, head - back - across};
+    m_painter.drawPolyline(barbs, 3);
     m_painter.restore();
 }
 
@@ -111,7 +165,7 @@ void Figure::label(QPointF point, const QString &text, qreal direction, qreal of
 
 void Figure::text(QPointF at, QPointF shift, const QString &text, qreal pixelSize)
 {
-    const QFont font = labelFont(pixelSize > 0 ? pixelSize : m_labelSize);
+    const QFont font = labelFont(m_labelFamily, pixelSize > 0 ? pixelSize : m_labelSize);
     m_painter.save();
     m_painter.setFont(font);
     const QPointF centre = map(at) + shift;
@@ -124,12 +178,12 @@ void Figure::length(QPointF from, QPointF to, const QString &text, qreal distanc
 {
     const QPointF a = map(from);
     const QPointF b = map(to);
-    const QPointF along = unit(b - a);
+    const QPointF along = unitVector(b - a);
     const QPointF normal(along.y(), -along.x());
     const QPointF middle = (a + b) / 2 + normal * distance;
     const qreal size = m_labelSize * 0.85;
     m_painter.save();
-    m_painter.setFont(labelFont(size));
+    m_painter.setFont(labelFont(m_labelFamily, size));
     m_painter.drawText(QRectF(middle.x() - 100, middle.y() - 50, 200, 100), Qt::AlignCenter, text);
     m_painter.restore();
 }
@@ -154,6 +208,11 @@ void Figure::hatch(const QPainterPath &region, qreal spacing)
     m_painter.restore();
 }
 
+void Figure::fill(const QPainterPath &region, QColor colour)
+{
+    m_painter.fillPath(mapping().map(region), colour);
+}
+
 void Figure::dot(QPointF point, qreal radius)
 {
     m_painter.save();
@@ -163,8 +222,15 @@ void Figure::dot(QPointF point, qreal radius)
     m_painter.restore();
 }
 
+QPointF Figure::inAngle(QPointF vertex, QPointF a, QPointF b, qreal distance)
+{
+    return vertex + unitVector(unitVector(a - vertex) + unitVector(b - vertex)) * distance;
+}
+
 QTransform Figure::mapping() const
 {
+    if (m_pixels)
+        return {};
     // map(): x scaled from the extent's left, y flipped from its bottom.
     return QTransform(m_scale, 0, 0, -m_scale, m_offset.x() - m_extent.left() * m_scale,
                       m_offset.y() + m_extent.bottom() * m_scale);

@@ -19,15 +19,24 @@ class Figure
 {
 public:
     Figure(QSize size, QColor ground, QRectF extent, qreal margin);
+    // A figure drawn in the picture's own pixels (y downwards), its labels in labelFamily.
+    Figure(QSize size, QColor ground, const QString &labelFamily);
 
     QPointF map(QPointF point) const;
     qreal scale() const { return m_scale; }
 
     void line(QPointF from, QPointF to);
     void polyline(std::initializer_list<QPointF> points);
+    // A closed outline through the points.
+    void polygon(std::initializer_list<QPointF> points);
     void circle(QPointF centre, qreal radius);
-    // The small square of a right angle at vertex between the directions to a and to b.
-    void rightAngle(QPointF vertex, QPointF a, QPointF b);
+    // The small square of a right angle at vertex between the directions to a and to b, side
+    // pixels wide (0: in proportion to the labels).
+    void rightAngle(QPointF vertex, QPointF a, QPointF b, qreal side = 0);
+    // A short stroke across the middle of the segment, half pixels each side: equal sides.
+    void tick(QPointF a, QPointF b, qreal half = 6);
+    // An arrowhead size pixels long in the middle of the segment, pointing from a to b: parallels.
+    void arrow(QPointF a, QPointF b, qreal size = 7);
     // An arc marking the angle at vertex from the direction towards a to the one towards b
     // (the smaller angle), radius in pixels.
     void angleArc(QPointF vertex, QPointF a, QPointF b, qreal radius);
@@ -45,8 +54,13 @@ public:
     // The region (a path in the figure's units) hatched with thin diagonal lines, spacing pixels
     // apart, as a shaded part of a figure is drawn.
     void hatch(const QPainterPath &region, qreal spacing = 6);
+    // The region (a path in the figure's units) filled in one colour: a shaded part.
+    void fill(const QPainterPath &region, QColor colour);
     // A filled dot of radius pixels: a marked point such as a circle's centre.
     void dot(QPointF point, qreal radius = 2.5);
+
+    // The point distance from vertex along the bisector of the angle a-vertex-b.
+    static QPointF inAngle(QPointF vertex, QPointF a, QPointF b, qreal distance);
 
     QImage image();
 
@@ -60,6 +74,11 @@ private:
     qreal m_scale = 1;
     QPointF m_offset;
     qreal m_labelSize;
+    QString m_labelFamily = QStringLiteral("Amiri");
+    bool m_pixels = false;
 };
+
+// The direction of v as a vector of length 1 (none for a zero vector).
+QPointF unitVector(QPointF v);
 
 } // namespace assetgen

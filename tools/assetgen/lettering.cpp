@@ -41,33 +41,6 @@ QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF 
     return transform.map(path).simplified();
 }
 
-QPainterPath letteringPath(const QString &text, const QRectF &box)
-{
-    QFont font(QStringLiteral("Amiri"));
-    font.setBold(true);
-    return letteringPath(text, font, box);
-}
-
-void fillShaded(WmfWriter &writer, const QPainterPath &path, QColor top, QColor bottom, int bands)
-{
-    const QRectF bounds = path.boundingRect();
-    const int pen = writer.createPen(Qt::black, 0, Qt::NoPen);
-    writer.selectObject(pen);
-    for (int i = 0; i < bands; ++i) {
-        const qreal t = bands > 1 ? qreal(i) / (bands - 1) : 0;
-        const qreal bandTop = bounds.top() + bounds.height() * i / bands;
-        // Each band reaches half a band into the next, which is drawn over it, so no seam shows.
-        const QPainterPath part = partWithin(path, QRectF(bounds.left() - 1, bandTop, bounds.width() + 2, bounds.height() / bands * 1.5));
-        if (part.isEmpty())
-            continue;
-        const int brush = writer.createSolidBrush(mix(top, bottom, t));
-        writer.selectObject(brush);
-        writer.addPath(part);
-        writer.deleteObject(brush);
-    }
-    writer.deleteObject(pen);
-}
-
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth, QColor outlineColour)
 {
     const int pen = outlineWidth > 0 ? writer.createPen(outlineColour, outlineWidth)
@@ -101,10 +74,21 @@ std::vector<QColor> bandedShade(QColor top, QColor middle, QColor bottom, int co
     return bands;
 }
 
-void writeLettering(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style)
+std::vector<QColor> evenShade(QColor top, QColor bottom, int count)
+{
+    return bandedShade(top, mix(top, bottom, 0.5), bottom, count);
+}
+
+namespace {
+
+void writeShadow(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style)
 {
     if (style.shadow.isValid())
         fillSolid(writer, glyphs.translated(style.shadowOffset), style.shadow);
+}
+
+void writeFace(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style)
+{
     if (!style.bands.empty()) {
         // The middle colour under all the bands, so that no ground shows along their seams.
         fillSolid(writer, glyphs, style.bands[style.bands.size() / 2]);
@@ -126,6 +110,31 @@ void writeLettering(WmfWriter &writer, const QPainterPath &glyphs, const Letteri
     }
     if (style.outlineWidth > 0)
         strokeOutline(writer, glyphs, style.outlineWidth, style.outline);
+}
+
+} // namespace
+
+QFont letteringFont(const QString &family, bool italic)
+{
+    QFont font(family);
+    font.setBold(true);
+    font.setItalic(italic);
+    return font;
+}
+
+std::vector<QRectF> writeLetteringLines(WmfWriter &writer, std::span<const LetteringLine> lines)
+{
+    std::vector<QPainterPath> glyphs;
+    for (const LetteringLine &line : lines)
+        glyphs.push_back(letteringPath(line.text, line.font, line.box));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        writeShadow(writer, glyphs[i], lines[i].style);
+    std::vector<QRectF> bounds;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        writeFace(writer, glyphs[i], lines[i].style);
+        bounds.push_back(glyphs[i].boundingRect());
+    }
+    return bounds;
 }
 
 } // namespace assetgen

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace assetgen {
@@ -19,13 +20,6 @@ namespace assetgen {
 // that fits box and centred in it; coordinates are the box's (metafile logical units). Joined
 // letters that overlap are merged into one outline, so that no overlap shows as a hole.
 QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box);
-// The same in bold Amiri.
-QPainterPath letteringPath(const QString &text, const QRectF &box);
-
-// Fills path with a vertical shading from top to bottom colour, in bands (each band one
-// poly-polygon of the path's part in it), with no outline.
-void fillShaded(WmfWriter &writer, const QPainterPath &path, QColor top, QColor bottom, int bands);
-
 // Fills path in one colour; with an outline width, the outline in outlineColour.
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth = 0,
                QColor outlineColour = Qt::black);
@@ -45,8 +39,22 @@ struct LetteringStyle {
 
 // The colours stepping from top to middle to bottom in count bands.
 std::vector<QColor> bandedShade(QColor top, QColor middle, QColor bottom, int count);
+// The colours stepping evenly from top to bottom in count bands.
+std::vector<QColor> evenShade(QColor top, QColor bottom, int count);
 
-// Writes lettering as filled polygons: the shadow, each band of the fill, then the outline.
-void writeLettering(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style);
+// Bold lettering in a family; italic where asked.
+QFont letteringFont(const QString &family = QStringLiteral("Amiri"), bool italic = false);
+
+// One line of decorative lettering: its text set in font to fit box, and how it is coloured.
+struct LetteringLine {
+    QString text;
+    QRectF box;
+    LetteringStyle style;
+    QFont font = letteringFont();
+};
+
+// Writes lines of lettering as filled polygons: every shadow first, so that none falls across
+// another line, then each line's bands of fill and its outline. Returns the bounds of each line's letters, in order.
+std::vector<QRectF> writeLetteringLines(WmfWriter &writer, std::span<const LetteringLine> lines);
 
 } // namespace assetgen

@@ -15,6 +15,9 @@ namespace assetgen {
 
 enum class AssetFormat { Bmp, Jpeg, Ico, Wmf };
 
+// The metafiles' units: twips, 1440 to the inch.
+inline constexpr int kTwipsPerInch = 1440;
+
 // One image of an icon file: its size, its colours, and which of the icon's looks it shows (for
 // an icon whose images of one size and colours differ, such as a mark on white and on a disc).
 struct IconImage {

@@ -49,7 +49,8 @@ int main(int argc, char **argv)
     if (!content.programIcon)
         return fail(QStringLiteral("%1 names no program icon").arg(name));
 
-    const QString resource = QStringLiteral(":/%1/%2").arg(name, QString::fromUtf8(content.programIcon));
+    const QString resource =
+        QStringLiteral(":/%1/%2").arg(name, QString::fromUtf8(content.programIcon));
     QFile source(resource);
     if (!source.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(resource));
@@ -63,7 +64,9 @@ int main(int argc, char **argv)
     for (const QImage &image : *images) {
         if (image.width() != image.height())
             return fail(QStringLiteral("%1: an image of %2x%3 is not square")
-                            .arg(resource).arg(image.width()).arg(image.height()));
+                            .arg(resource)
+                            .arg(image.width())
+                            .arg(image.height()));
         QImage &kept = bySize[image.width()];
         if (kept.isNull() || image.depth() > kept.depth())
             kept = image;
@@ -78,19 +81,22 @@ int main(int argc, char **argv)
                                .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    if (!out.mkpath(QStringLiteral(".")) || !writeFile(out.filePath(name + QStringLiteral(".ico")), data))
+    if (!out.mkpath(QStringLiteral(".")) ||
+        !writeFile(out.filePath(name + QStringLiteral(".ico")), data))
         return fail(QStringLiteral("cannot write %1.ico into %2").arg(name, out.path()));
     for (const auto &[size, image] : bySize) {
         const QString folder = QStringLiteral("hicolor/%1x%1/apps").arg(size);
-        const QString path = out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const QString path =
+            out.filePath(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         const QImage largest = bySize.rbegin()->second;
-    for (int size : kThemeSizes) {
-        if (!bySize.contains(size))
-            bySize[size] = largest.convertToFormat(QImage::Format_ARGB32)
-                               .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+        for (int size : kThemeSizes) {
+            if (!bySize.contains(size))
+                bySize[size] =
+                    largest.convertToFormat(QImage::Format_ARGB32)
+                        .scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
 
-    if (!out.mkpath(folder) || !image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
+        if (!out.mkpath(folder) || !image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
             return fail(QStringLiteral("cannot write %1").arg(path));
     }
     return 0;

@@ -1,8 +1,7 @@
 #include "tools/assetgen/writers/bmpwriter.h"
 
 #include "exam/platform/bmpreader.h"
-
-#include <QtEndian>
+#include "tools/assetgen/writers/littleendian.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,20 +12,6 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPixelsPerMetre = 3780; // 96 dpi
-
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 } // namespace
 

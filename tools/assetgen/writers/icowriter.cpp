@@ -1,6 +1,6 @@
 #include "tools/assetgen/writers/icowriter.h"
 
-#include <QtEndian>
+#include "tools/assetgen/writers/littleendian.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,20 +12,6 @@ constexpr int kMaxSide = 256;
 constexpr int kHeaderSize = 6;
 constexpr int kEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
-
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 int nearest(const QList<QRgb> &palette, QRgb colour)
 {

@@ -3,6 +3,7 @@
 #include "exam/platform/wmfcodepage.h"
 #include "exam/platform/wmfrecords.h"
 #include "tools/assetgen/writers/bmpwriter.h"
+#include "tools/assetgen/writers/littleendian.h"
 
 #include <QtEndian>
 
@@ -15,20 +16,6 @@ namespace {
 
 constexpr int kBmpFileHeaderSize = 14;
 constexpr quint32 kMaxWords = 0x7FFFFFFF;
-
-void put16(QByteArray &out, quint16 value)
-{
-    char bytes[2];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 2);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
 
 QList<quint16> colorRef(const QColor &colour)
 {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace assetgen {
+
+// The comparison section's legend: the five relation signs = < > ≤ ≥ in red, in one row of
+// equal slots between side margins, on pale green inside a double black frame.
+QImage relationLegend(QSize size, int pixelSize, int margin);
+
+} // namespace assetgen
