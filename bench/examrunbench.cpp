@@ -1,7 +1,8 @@
-// examrunbench [DELIVERABLE ...]: for each deliverable, the time of the first showing of each
+// examrunbench [-v] [DELIVERABLE ...]: for each deliverable, the time of the first showing of each
 // of its 34 screens (build, load, show, first paint) and of a whole scripted run (every key,
 // the total, retry, a second pass), with the process's peak memory; each against a baseline
 // measured in the same run: a plain window with as many labels and buttons as a question screen.
+// -v lists every first showing, in the order the run shows the screens.
 
 #include "exam/exam.h"
 #include "exam/platform/program.h"
@@ -80,7 +81,7 @@ double clickAndShow(exam::ScreenRegistry &registry, int form, const QString &nam
     return timer.nsecsElapsed() / 1e6;
 }
 
-void benchDeliverable(const exams::Deliverable &deliverable)
+void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
 {
     const exam::ExamContent &content = deliverable.content();
     std::vector<double> firstShowings;
@@ -125,6 +126,11 @@ void benchDeliverable(const exams::Deliverable &deliverable)
                 "median ratio %.1f); whole scripted run %.0f ms; peak memory %ld KiB\n",
                 deliverable.name, firstShowings.size(), sorted[sorted.size() / 2], sorted.back(), baseline,
                 sorted[sorted.size() / 2] / baseline, wholeMs, peakKilobytes());
+    if (verbose) {
+        for (double ms : firstShowings)
+            std::printf(" %.1f", ms);
+        std::printf("\n");
+    }
 }
 
 } // namespace
@@ -133,10 +139,11 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     baselineShowing(); // warms up the fonts and the style before anything is measured
-    const QStringList names = QApplication::arguments().mid(1);
+    QStringList names = QApplication::arguments().mid(1);
+    const bool verbose = names.removeAll(QStringLiteral("-v")) > 0;
     for (const exams::Deliverable &deliverable : exams::kDeliverables) {
         if (names.isEmpty() || names.contains(QString::fromUtf8(deliverable.name)))
-            benchDeliverable(deliverable);
+            benchDeliverable(deliverable, verbose);
     }
     return 0;
 }

@@ -6,7 +6,14 @@
 
 #include <QFile>
 
+#include <cstddef>
+
 #include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface (GCC installs no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
@@ -21,14 +28,18 @@ constexpr qint64 kGrowthBound = 8 * 1024 * 1024;
 constexpr int kRapidClicks = 12;
 
 #if defined(__SANITIZE_ADDRESS__)
-// The address sanitizer keeps freed memory in quarantine, so the resident size grows with
-// every allocation whatever the program holds; its leak check stands in for the bound.
-constexpr bool kResidentSizeMeans = false;
-#else
-constexpr bool kResidentSizeMeans = true;
-#endif
+// The address sanitizer keeps freed memory in quarantine, so the resident size grows with every
+// allocation whatever the program holds; the heap bytes it counts as in use stand for it there.
+constexpr const char *kMemoryMeasure = "heap in use";
 
-qint64 residentBytes()
+qint64 memoryBytes()
+{
+    return qint64(__sanitizer_get_current_allocated_bytes());
+}
+#else
+constexpr const char *kMemoryMeasure = "resident";
+
+qint64 memoryBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
@@ -36,6 +47,7 @@ qint64 residentBytes()
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
+#endif
 
 QtMessageHandler g_testHandler = nullptr;
 
@@ -181,7 +193,7 @@ private Q_SLOTS:
             return;
         tick(kWarmUpTicks);
         QCoreApplication::processEvents();
-        const qint64 before = residentBytes();
+        const qint64 before = memoryBytes();
         navigations = 0;
 
         // Ticks and navigations interleaved, in blocks.
@@ -193,17 +205,13 @@ private Q_SLOTS:
                 return;
         }
         QCoreApplication::processEvents();
-        const qint64 after = residentBytes();
+        const qint64 after = memoryBytes();
         const qint64 growth = after - before;
-        qInfo("%s: %d ticks, %d navigations: resident %.1f MiB before, %.1f MiB after, "
-              "growth %lld KiB%s",
-              content.name, kTicks, kNavigations, before / 1048576.0, after / 1048576.0,
-              static_cast<long long>(growth / 1024),
-              kResidentSizeMeans ? "" : " (not bounded under the address sanitizer)");
+        qInfo("%s: %d ticks, %d navigations: %s %.1f MiB before, %.1f MiB after, growth %lld KiB",
+              content.name, kTicks, kNavigations, kMemoryMeasure, before / 1048576.0,
+              after / 1048576.0, static_cast<long long>(growth / 1024));
         QVERIFY(before > 0 && after > 0);
-        if (kResidentSizeMeans)
-            QVERIFY2(growth < kGrowthBound,
-                     qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
+        QVERIFY2(growth < kGrowthBound, qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024)));
 
         // Each blink phase is where its count of ticks puts it: 1 after an odd count, 2 after an
         // even one; and the screen shows that phase's look.

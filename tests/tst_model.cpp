@@ -381,11 +381,12 @@ QString difference(ExamRun &run, const ExamModel &model)
             const QByteArray name = "Option" + QByteArray::number(option);
             auto *button = run.control<platform::OptionButton>(formOfQuestion(q), name.constData());
             if (!button || button->value() != (k == option))
-                return QStringLiteral("question %1: %2 pressed %3, the model has Option%4")
+                return QStringLiteral("question %1: %2 is %3, the model has %4 pressed")
                     .arg(q)
-                    .arg(QString::fromLatin1(name))
-                    .arg(button && button->value())
-                    .arg(k);
+                    .arg(QString::fromLatin1(name),
+                         button && button->value() ? QStringLiteral("pressed")
+                                                   : QStringLiteral("released"),
+                         k ? QStringLiteral("Option%1").arg(k) : QStringLiteral("none"));
         }
     }
 

@@ -1,8 +1,11 @@
 #include "exam/platform/bmpreader.h"
 #include "exam/platform/picture.h"
+#include "exam/platform/wmfplayer.h"
+#include "exam/platform/wmfreader.h"
 #include "tools/assetgen/writers/bmpwriter.h"
 #include "tools/assetgen/writers/icowriter.h"
 #include "tools/assetgen/writers/jpegwriter.h"
+#include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QPainter>
 #include <QTest>
@@ -256,6 +259,68 @@ private Q_SLOTS:
         QVERIFY(near(at(27, 27), qRgb(255, 255, 255), 40));
         QCOMPARE(at(5, 5), qRgb(0, 0, 0));
         QCOMPARE(at(35, 35), qRgb(0, 0, 0));
+    }
+
+    // A metafile drawn again and again onto a screen looks as when played directly, at any device
+    // pixel ratio and position, after it has been drawn at another size too.
+    void metafileRedrawsAsPlayed_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPointF>("at");
+        QTest::addRow("ratio 1") << 1.0 << QPointF(10, 10);
+        QTest::addRow("ratio 2") << 2.0 << QPointF(10, 10);
+        QTest::addRow("ratio 1.5") << 1.5 << QPointF(10, 10);
+        QTest::addRow("between pixels") << 1.0 << QPointF(10.5, 10.25);
+    }
+    void metafileRedrawsAsPlayed()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPointF, at);
+        assetgen::WmfWriter writer(QRect(0, 0, 1440, 960), 1440);
+        writer.selectObject(writer.createPen(QColor(20, 40, 160), 45));
+        writer.selectObject(writer.createSolidBrush(QColor(250, 200, 30)));
+        writer.ellipse(QRect(100, 100, 900, 700));
+        writer.selectObject(writer.createHollowBrush());
+        writer.polygon(QPolygon({QPoint(700, 50), QPoint(1400, 480), QPoint(760, 900)}));
+        writer.stretchDib(QRect(1000, 600, 300, 300), pattern(6, 6));
+        // A pen thinner than a pixel at design size, which the player keeps one device pixel wide.
+        writer.selectObject(writer.createPen(QColor(0, 0, 0), 10));
+        writer.polyline(QPolygon({QPoint(50, 900), QPoint(600, 20), QPoint(1300, 300)}));
+        const QByteArray data = *writer.finish(nullptr);
+        const auto picture = Picture::fromData(data);
+        const auto metafile = platform::WmfReader::read(data, nullptr);
+        QVERIFY(picture && metafile);
+
+        const auto surface = [ratio] {
+            QImage image(QSize(130, 100) * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(90, 160, 90));
+            return image;
+        };
+        const QRectF target(at, QSizeF(picture->naturalSize()));
+        QImage played = surface();
+        QPainter direct(&played);
+        platform::WmfPlayer::play(*metafile, direct, target);
+        direct.end();
+
+        QImage other = surface();
+        QPainter elsewhere(&other);
+        picture->draw(elsewhere, QRectF(0, 0, 50, 40));
+        elsewhere.end();
+        for (int time = 0; time < 2; ++time) {
+            QImage drawn = surface();
+            QPainter painter(&drawn);
+            picture->draw(painter, target);
+            painter.end();
+            int largest = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb a = drawn.pixel(x, y), b = played.pixel(x, y);
+                    largest = std::max({largest, qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))});
+                }
+            }
+            QVERIFY2(largest <= 2, qPrintable(u"drawing %1 differs by %2"_s.arg(time + 1).arg(largest)));
+        }
     }
 
     void malformed_data()

@@ -4,6 +4,7 @@
 #include "exam/platform/icoreader.h"
 #include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
+#include "exam/platform/wmfrecords.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -57,6 +58,39 @@ std::optional<QImage> readJpeg(const QByteArray &data, QString *error)
     return image;
 }
 
+// Whether the metafile draws only over what lies below, so that it can be played once into a
+// transparent image and that image laid over the screen: no bitmap record combines its pixels
+// with the ones already drawn.
+bool drawsOnlyOver(const WmfMetafile &metafile)
+{
+    using namespace wmf;
+    for (const WmfRecord &record : metafile.records) {
+        if (record.function != StretchDib && record.function != DibStretchBlt && record.function != DibBitBlt)
+            continue;
+        const quint32 rop = metafile.u32(record, 0);
+        if (rop == kRopSrcAnd || rop == kRopSrcPaint || rop == kRopSrcInvert)
+            return false;
+    }
+    return true;
+}
+
+// The device pixels that target covers, where it covers whole pixels and the painter only moves
+// and scales by the device pixel ratio.
+std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &target)
+{
+    const QTransform &toDevice = painter.deviceTransform();
+    if (painter.worldTransform().type() > QTransform::TxTranslate || toDevice.type() > QTransform::TxScale
+        || toDevice.m11() != toDevice.m22() || toDevice.m11() <= 0)
+        return std::nullopt;
+    const QRectF device = painter.deviceTransform().mapRect(target);
+    const QRect whole(qRound(device.left()), qRound(device.top()), qRound(device.width()), qRound(device.height()));
+    constexpr qreal kTolerance = 1e-6;
+    if (whole.isEmpty() || qAbs(device.left() - whole.left()) > kTolerance || qAbs(device.top() - whole.top()) > kTolerance
+        || qAbs(device.width() - whole.width()) > kTolerance || qAbs(device.height() - whole.height()) > kTolerance)
+        return std::nullopt;
+    return whole;
+}
+
 } // namespace
 
 struct Picture::Data
@@ -67,6 +101,9 @@ struct Picture::Data
     WmfMetafile metafile;
     // The last resampling, kept because a screen repaints its pictures at every blink.
     mutable QImage scaled;
+    // The metafile played at the device pixels it was last drawn at, for the same reason.
+    bool layered = false;
+    mutable QImage rendered;
 };
 
 Picture::Picture(std::shared_ptr<const Data> data)
@@ -116,6 +153,7 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
         }
         picture->format = Format::Wmf;
         picture->metafile = std::move(*metafile);
+        picture->layered = drawsOnlyOver(picture->metafile);
     } else {
         if (error)
             *error = u"unknown picture format (not a BMP, JPEG, icon or metafile header)"_s;
@@ -196,7 +234,25 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     if (target.isEmpty())
         return;
     if (m_data->format == Format::Wmf) {
-        WmfPlayer::play(m_data->metafile, painter, target);
+        const std::optional<QRect> pixels = m_data->layered && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+            ? wholeDevicePixels(painter, target)
+            : std::nullopt;
+        if (!pixels) {
+            WmfPlayer::play(m_data->metafile, painter, target);
+            return;
+        }
+        if (m_data->rendered.size() != pixels->size()) {
+            // At the painter's device pixel ratio, so that pens and text come out as played directly.
+            QImage layer(pixels->size(), QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(painter.deviceTransform().m11());
+            layer.fill(Qt::transparent);
+            QPainter layerPainter(&layer);
+            WmfPlayer::play(m_data->metafile, layerPainter, QRectF(QPointF(0, 0), target.size()));
+            layerPainter.end();
+            m_data->rendered = std::move(layer);
+        }
+        // Whole device pixels onto whole device pixels: Qt copies the layer without resampling.
+        painter.drawImage(target, m_data->rendered);
         return;
     }
     const QImage &image = m_data->image;

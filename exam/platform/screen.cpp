@@ -76,6 +76,10 @@ void Screen::centreOnDesktop()
 void Screen::hideScreen()
 {
     hide();
+    // A hidden screen keeps its controls and their state, but not its window system window and
+    // the backing store behind it (a full-window image each): the next showing makes new ones
+    // at the same place and draws the screen afresh.
+    destroy();
 }
 
 void Screen::paintEvent(QPaintEvent *event)

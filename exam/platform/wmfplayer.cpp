@@ -196,6 +196,27 @@ private:
         return polygon;
     }
 
+    // A pen that the raster engine widens into an outline of its own, with round joins and ends.
+    static bool isRoundWidePen(const QPen &pen)
+    {
+        return pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.joinStyle() == Qt::RoundJoin
+            && pen.capStyle() == Qt::RoundCap;
+    }
+
+    // Fills the path, then strokes each of its outlines by itself: a round pen covers the same
+    // ink outline by outline as over the whole path, and Qt widens the outlines of lettering
+    // one by one in half the time it takes for all of them together.
+    void strokeOutlinesApart(const QPainterPath &path)
+    {
+        const QPen pen = m_painter.pen();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.drawPath(path);
+        m_painter.setPen(pen);
+        m_painter.setBrush(Qt::NoBrush);
+        for (const QPolygonF &outline : path.toSubpathPolygons())
+            m_painter.drawPolyline(outline);
+    }
+
     void create(Object object)
     {
         for (Object &slot : m_objects) {
@@ -666,7 +687,10 @@ private:
                 word += 2 * count;
             }
             setPenAndBrush(true);
-            m_painter.drawPath(path);
+            if (isRoundWidePen(m_painter.pen()))
+                strokeOutlinesApart(path);
+            else
+                m_painter.drawPath(path);
             break;
         }
         case TextOut:
