@@ -3,6 +3,7 @@
 #include "exam/platform/littleendian.h"
 
 #include <array>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -102,10 +103,18 @@ QImage decodeRows(const DibHeader &header, const std::array<QRgb, 256> &palette,
             for (int x = 0; x < width; ++x)
                 dst[x] = palette[src[x]];
             break;
-        case 24:
-            for (int x = 0; x < width; ++x)
-                dst[x] = qRgb(src[3 * x + 2], src[3 * x + 1], src[3 * x]);
+        case 24: {
+            // Blue, green, red read as one little-endian word are the pixel's low three bytes;
+            // the last pixel is read bytewise, as its word would reach past the row.
+            for (int x = 0; x + 1 < width; ++x) {
+                quint32 word;
+                std::memcpy(&word, src + 3 * x, sizeof word);
+                dst[x] = qFromLittleEndian(word) | 0xFF000000u;
+            }
+            if (width > 0)
+                dst[width - 1] = qRgb(src[3 * width - 1], src[3 * width - 2], src[3 * width - 3]);
             break;
+        }
         case 32:
             for (int x = 0; x < width; ++x)
                 dst[x] = qRgb(src[4 * x + 2], src[4 * x + 1], src[4 * x]);
