@@ -189,6 +189,8 @@ private Q_SLOTS:
     void iconImages();
     void backgroundColour_data();
     void backgroundColour();
+    void backgroundsAreCutFromOneTexture_data();
+    void backgroundsAreCutFromOneTexture();
     void fractionBarSeparatesItsParts_data();
     void fractionBarSeparatesItsParts();
     void exponentStandsRaisedAfterItsBase();
@@ -334,6 +336,42 @@ void TestAssets::backgroundColour()
     const int wanted[3] = {mean.red(), mean.green(), mean.blue()};
     for (int c = 0; c < 3; ++c)
         QVERIFY2(std::abs(sum[c] / n - wanted[c]) <= 6, qPrintable(QStringLiteral("channel %1 averages %2").arg(c).arg(sum[c] / n)));
+}
+
+// A deliverable whose screens share a texture embeds it in crops: each smaller background is the
+// top left of its largest, so that the texture lines up from one screen to the next.
+void TestAssets::backgroundsAreCutFromOneTexture_data()
+{
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("crop");
+    QTest::addColumn<QString>("largest");
+    for (const Deliverable &d : deliverables()) {
+        std::vector<const exam::AssetDesign *> backgrounds;
+        for (const exam::AssetDesign &asset : d.content().assets) {
+            if (QLatin1String(asset.file).startsWith(QLatin1String("background")))
+                backgrounds.push_back(&asset);
+        }
+        const auto area = [](const exam::AssetDesign *asset) { return asset->size.width * asset->size.height; };
+        const auto largest = std::max_element(backgrounds.begin(), backgrounds.end(),
+                                              [&](auto *a, auto *b) { return area(a) < area(b); });
+        for (const exam::AssetDesign *asset : backgrounds) {
+            if (asset != *largest) {
+                QTest::addRow("%s/%s", d.name, asset->file) << QString::fromLatin1(d.name) << QString::fromLatin1(asset->file)
+                                                            << QString::fromLatin1((*largest)->file);
+            }
+        }
+    }
+}
+
+void TestAssets::backgroundsAreCutFromOneTexture()
+{
+    QFETCH(QString, deliverable);
+    QFETCH(QString, crop);
+    QFETCH(QString, largest);
+    const QImage part = QImage::fromData(resource(deliverable, crop));
+    const QImage whole = QImage::fromData(resource(deliverable, largest));
+    QVERIFY(!part.isNull() && !whole.isNull());
+    QCOMPARE(part, whole.copy(QRect(QPoint(0, 0), part.size())));
 }
 
 void TestAssets::fractionBarSeparatesItsParts_data()

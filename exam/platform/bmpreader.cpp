@@ -1,6 +1,6 @@
 #include "exam/platform/bmpreader.h"
 
-#include <QtEndian>
+#include "exam/platform/littleendian.h"
 
 #include <array>
 #include <cstring>
@@ -17,16 +17,6 @@ constexpr quint32 kInfoHeaderSize = 40;
 constexpr quint32 kV4HeaderSize = 108;
 constexpr quint32 kV5HeaderSize = 124;
 constexpr quint32 kCompressionRgb = 0;
-
-quint16 u16At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(data.data() + at);
-}
-
-quint32 u32At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(data.data() + at);
-}
 
 bool fail(QString *error, const QString &text)
 {

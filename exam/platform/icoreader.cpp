@@ -1,8 +1,9 @@
 #include "exam/platform/icoreader.h"
 
+#include "exam/platform/littleendian.h"
+
 #include <QBuffer>
 #include <QImageReader>
-#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -13,16 +14,6 @@ namespace {
 constexpr qsizetype kHeaderSize = 6;
 constexpr qsizetype kEntrySize = 16;
 constexpr quint16 kTypeIcon = 1;
-
-quint16 u16At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(data.data() + at);
-}
-
-quint32 u32At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(data.data() + at);
-}
 
 } // namespace
 

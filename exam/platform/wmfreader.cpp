@@ -1,9 +1,8 @@
 #include "exam/platform/wmfreader.h"
 
 #include "exam/platform/bmpreader.h"
+#include "exam/platform/littleendian.h"
 #include "exam/platform/wmfrecords.h"
-
-#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
@@ -12,16 +11,6 @@ namespace platform {
 namespace {
 
 using namespace wmf;
-
-quint16 u16At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint16>(data.data() + at);
-}
-
-quint32 u32At(QByteArrayView data, qsizetype at)
-{
-    return qFromLittleEndian<quint32>(data.data() + at);
-}
 
 bool isStandardHeader(QByteArrayView head)
 {

@@ -555,21 +555,18 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
-                                     [](WmfWriter &w) { drawTitleArt(w, {10833, 8313}); }));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
-        drawBanner(w, {9033, 2750}, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
+        drawBanner(w, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
-                                     [](WmfWriter &w) { drawTarget(w, {3417, 3600}); }));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, kTwipsPerInch, [](WmfWriter &w) {
-        drawBanner(w, {9204, 2945}, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w, QSize box) {
+        drawBanner(w, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, kTwipsPerInch,
-                                     [](WmfWriter &w) { drawClipart(w, {2775, 2175}); }));
+    recipes.push_back(twipsRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, drawClipart));
     // A pale cream paper with a fine, even grain.
     addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {463, 96}, [] { return relationLegend({463, 96}, 56, 18); }));
+    recipes.push_back(legendRecipe({463, 96}, 56, 18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
     addStatementPictures(recipes, kStatements, kStatementPanel);

@@ -695,14 +695,14 @@ Recipes deliverableRecipes()
     addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
                        {{837, 559}, {837, 560}, {838, 561}});
     recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, kTwipsPerInch, [](WmfWriter &w) {
-        sectionBanner(w, {9033, 2750}, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
+        sectionBanner(w, box, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, kTwipsPerInch, [](WmfWriter &w) {
-        sectionBanner(w, {9204, 2947}, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, [](WmfWriter &w, QSize box) {
+        sectionBanner(w, box, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
     }));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {614, 124}, [] { return relationLegend({614, 124}, 72, 24); }));
+    recipes.push_back(legendRecipe({614, 124}, 72, 24));
     addStatementPictures(recipes, kStatements);
     recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
     recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));

@@ -543,22 +543,20 @@ Recipes deliverableRecipes()
     addBackgroundCrops(recipes, [] { return damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du); },
                        {{833, 567}, {833, 570}});
     // The relation symbols of the section 2 intro.
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 60, 16); }));
+    recipes.push_back(legendRecipe({467, 96}, 60, 16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {264, 183}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
     addStatementPictures(recipes, kStatements, kPanel, kStatementLargestFont);
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch,
-                                [](WmfWriter &writer) { drawTitleArt(writer, {10833, 8313}); }));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
-        drawBanner(writer, {8503, 2563}, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
+        drawBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, kTwipsPerInch, [](WmfWriter &writer) {
-        drawBanner(writer, {8503, 2563}, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
+        drawBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch,
-                                     [](WmfWriter &writer) { drawTarget(writer, {3417, 3600}); }));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
     for (const MetafileStatement &statement : kMetafileStatements)
         recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kPanel));
     addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});

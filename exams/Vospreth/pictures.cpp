@@ -531,7 +531,7 @@ Recipes deliverableRecipes()
     recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
     recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
     recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
-    recipes.push_back(bitmapRecipe(QStringLiteral("legend.bmp"), {467, 96}, [] { return relationLegend({467, 96}, 56, 18); }));
+    recipes.push_back(legendRecipe({467, 96}, 56, 18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));

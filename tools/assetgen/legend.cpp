@@ -27,4 +27,10 @@ QImage relationLegend(QSize size, int pixelSize, int margin)
     return image;
 }
 
+Recipe legendRecipe(QSize size, int pixelSize, int margin)
+{
+    return bitmapRecipe(QStringLiteral("legend.bmp"), size,
+                        [size, pixelSize, margin] { return relationLegend(size, pixelSize, margin); });
+}
+
 } // namespace assetgen

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/assetgen/recipe.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -8,5 +10,7 @@ namespace assetgen {
 // The comparison section's legend: the five relation signs = < > ≤ ≥ in red, in one row of
 // equal slots between side margins, on pale green inside a double black frame.
 QImage relationLegend(QSize size, int pixelSize, int margin);
+// The legend as the bitmap "legend.bmp".
+Recipe legendRecipe(QSize size, int pixelSize, int margin);
 
 } // namespace assetgen

@@ -72,6 +72,12 @@ Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
             }};
 }
 
+Recipe twipsRecipe(QString fileName, QSize boundingBox, std::function<void(WmfWriter &, QSize)> draw)
+{
+    return wmfRecipe(std::move(fileName), boundingBox, kTwipsPerInch,
+                     [boundingBox, draw = std::move(draw)](WmfWriter &writer) { draw(writer, boundingBox); });
+}
+
 QString formatName(AssetFormat format)
 {
     switch (format) {

@@ -55,6 +55,9 @@ Recipe iconRecipe(QString fileName, std::vector<IconImage> images,
 Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
                       std::function<void(WmfWriter &)> draw);
 
+// The same in twips, draw being given the bounding box.
+Recipe twipsRecipe(QString fileName, QSize boundingBox, std::function<void(WmfWriter &, QSize)> draw);
+
 QString formatName(AssetFormat format);
 
 // The recipes of the deliverable that the generator is built with (its pictures.cpp).
