@@ -6,6 +6,10 @@ namespace assetgen {
 
 namespace {
 
+// Lettering is written in twips, 15 to a logical pixel: outline points that stray less than a
+// tenth of a pixel from the glyph's curve are left out.
+constexpr qreal kOutlineTolerance = 1.5;
+
 QColor mix(QColor a, QColor b, qreal t)
 {
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -48,7 +52,7 @@ void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int o
     const int brush = writer.createSolidBrush(colour);
     writer.selectObject(pen);
     writer.selectObject(brush);
-    writer.addPath(path);
+    writer.addPath(path, {}, kOutlineTolerance);
     writer.deleteObject(brush);
     writer.deleteObject(pen);
 }
@@ -59,7 +63,7 @@ void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColo
     const int brush = writer.createHollowBrush();
     writer.selectObject(pen);
     writer.selectObject(brush);
-    writer.addPath(path);
+    writer.addPath(path, {}, kOutlineTolerance);
     writer.deleteObject(brush);
     writer.deleteObject(pen);
 }
@@ -103,7 +107,7 @@ void writeFace(WmfWriter &writer, const QPainterPath &glyphs, const LetteringSty
                 continue;
             const int brush = writer.createSolidBrush(style.bands[i]);
             writer.selectObject(brush);
-            writer.addPath(part);
+            writer.addPath(part, {}, kOutlineTolerance);
             writer.deleteObject(brush);
         }
         writer.deleteObject(noPen);

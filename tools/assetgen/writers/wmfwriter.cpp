@@ -7,6 +7,9 @@
 
 #include <QtEndian>
 
+#include <cmath>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 using namespace platform::wmf;
 
@@ -273,11 +276,71 @@ void WmfWriter::polyPolygon(const QList<QPolygon> &polygons)
     record(PolyPolygon, words);
 }
 
-void WmfWriter::addPath(const QPainterPath &path, const QTransform &toLogical)
+namespace {
+
+// Douglas-Peucker: the points of an outline that keep it within tolerance logical units of the
+// flattened curve. Flattening glyph outlines in fine units gives points far closer than a
+// device pixel; they cost the player time and add nothing to the picture.
+void keepSignificant(const QPolygonF &line, qsizetype first, qsizetype last, qreal tolerance,
+                     std::vector<bool> &keep)
+{
+    if (last <= first + 1)
+        return;
+    const QPointF a = line[first];
+    const QPointF d = line[last] - a;
+    const qreal length = std::hypot(d.x(), d.y());
+    qreal farthest = -1;
+    qsizetype at = first;
+    for (qsizetype i = first + 1; i < last; ++i) {
+        const QPointF p = line[i] - a;
+        const qreal distance = length > 0 ? std::abs(d.x() * p.y() - d.y() * p.x()) / length
+                                          : std::hypot(p.x(), p.y());
+        if (distance > farthest) {
+            farthest = distance;
+            at = i;
+        }
+    }
+    if (farthest <= tolerance)
+        return;
+    keep[std::size_t(at)] = true;
+    keepSignificant(line, first, at, tolerance, keep);
+    keepSignificant(line, at, last, tolerance, keep);
+}
+
+QPolygonF simplified(const QPolygonF &line, qreal tolerance)
+{
+    if (tolerance <= 0 || line.size() < 4)
+        return line;
+    std::vector<bool> keep(std::size_t(line.size()), false);
+    keep.front() = keep.back() = true;
+    // A closed outline is split at its farthest point from the start, so both halves simplify.
+    qsizetype split = 0;
+    qreal farthest = -1;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QPointF p = line[i] - line[0];
+        if (const qreal distance = std::hypot(p.x(), p.y()); distance > farthest) {
+            farthest = distance;
+            split = i;
+        }
+    }
+    keep[std::size_t(split)] = true;
+    keepSignificant(line, 0, split, tolerance, keep);
+    keepSignificant(line, split, line.size() - 1, tolerance, keep);
+    QPolygonF kept;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (keep[std::size_t(i)])
+            kept << line[i];
+    }
+    return kept;
+}
+
+} // namespace
+
+void WmfWriter::addPath(const QPainterPath &path, const QTransform &toLogical, qreal tolerance)
 {
     QList<QPolygon> polygons;
     for (const QPolygonF &subpath : path.toSubpathPolygons(toLogical)) {
-        QPolygon polygon = subpath.toPolygon();
+        QPolygon polygon = simplified(subpath, tolerance).toPolygon();
         if (polygon.size() > 1 && polygon.first() == polygon.last())
             polygon.removeLast();
         if (polygon.size() >= 3)

@@ -65,8 +65,9 @@ public:
     void polyline(const QPolygon &polyline);
     void polyPolygon(const QList<QPolygon> &polygons);
     // The outline of path mapped by toLogical, curves flattened, as one poly-polygon filled
-    // with the selected brush under the path's fill rule (the fill mode is set to it).
-    void addPath(const QPainterPath &path, const QTransform &toLogical = {});
+    // with the selected brush under the path's fill rule (the fill mode is set to it). Points
+    // that keep the outline within tolerance logical units of the curve are dropped.
+    void addPath(const QPainterPath &path, const QTransform &toLogical = {}, qreal tolerance = 0);
 
     // Text in the selected font's character set; fails when a character has no byte there.
     void textOut(const QPoint &at, const QString &text);
