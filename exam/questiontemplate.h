@@ -17,6 +17,12 @@ constexpr int questionFormNumber(int question)
     return question == 1 ? 2 : question <= 20 ? question + 2 : question + 3;
 }
 
+// The question shown by FormN, 0 for the title, intro and result screens.
+constexpr int questionOfForm(int form)
+{
+    return form == 2 ? 1 : form >= 4 && form <= 22 ? form - 2 : form >= 24 && form <= 33 ? form - 3 : 0;
+}
+
 // The title label's caption of question q: "الســــؤال " and the ordinal.
 const char *titleCaption(int question);
 

@@ -16,18 +16,6 @@ namespace {
 
 constexpr int kFormCount = 34;
 
-// The question shown by FormN, 0 for the other screens.
-int questionOfForm(int form)
-{
-    if (form == 2)
-        return 1;
-    if (form >= 4 && form <= 22)
-        return form - 2;
-    if (form >= 24 && form <= 33)
-        return form - 3;
-    return 0;
-}
-
 } // namespace
 
 QString formName(int form)

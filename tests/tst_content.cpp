@@ -4,6 +4,8 @@
 
 #include "examrun.h"
 
+#include "exam/questiontemplate.h"
+
 #include "exam/platform/captionfit.h"
 #include "exam/platform/picture.h"
 #include "exam/platform/twips.h"
@@ -112,7 +114,7 @@ private Q_SLOTS:
             else if (form == 3)
                 expected = {content.result.window.size.width, content.result.window.size.height};
             else {
-                const int question = form == 2 ? 1 : form <= 22 ? form - 2 : form - 3;
+                const int question = exam::questionOfForm(form);
                 expected = {content.questions[question - 1].size.width,
                             content.questions[question - 1].size.height};
                 QCOMPARE(screen->caption(), QStringLiteral("( \" %1 \" )").arg(question));

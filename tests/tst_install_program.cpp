@@ -4,6 +4,8 @@
 
 #include "examrun.h"
 
+#include "exam/questiontemplate.h"
+
 #include "exam/programmain.h"
 
 #include <QApplication>
@@ -26,7 +28,7 @@ const char *storedIcon(const exam::ExamContent &content, int form)
     case 34:
         return content.intro1.window.icon;
     }
-    const int question = form == 2 ? 1 : form <= 22 ? form - 2 : form - 3;
+    const int question = exam::questionOfForm(form);
     return content.questions[question - 1].icon;
 }
 
