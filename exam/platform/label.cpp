@@ -1,6 +1,6 @@
 #include "exam/platform/label.h"
 
-#include "exam/platform/captionfit.h"
+#include "exam/platform/captionlayout.h"
 #include "exam/platform/fonts.h"
 #include "exam/platform/screen.h"
 
@@ -81,7 +81,7 @@ void Label::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), toQColor(m_backColor));
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::WindowText));
-    drawCaption(painter, ControlKind::Label, rect(), m_caption);
+    drawCaption(painter, ControlKind::Label, rect(), m_caption, m_captionLayout);
     if (m_borderStyle == 1)
         drawFrame(painter, rect(), toQColor(kFrameColor));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/platform/captionlayout.h"
 #include "exam/platform/colors.h"
 #include "exam/platform/fontspec.h"
 
@@ -42,6 +43,7 @@ private:
     StoredColor m_backColor = 0x8000000Fu;
     std::optional<StoredColor> m_foreColor;
     FontSpec m_fontSpec;
+    std::optional<CaptionLayout> m_captionLayout;
     int m_borderStyle = 0;
 };
 

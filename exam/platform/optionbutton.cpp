@@ -1,6 +1,6 @@
 #include "exam/platform/optionbutton.h"
 
-#include "exam/platform/captionfit.h"
+#include "exam/platform/captionlayout.h"
 #include "exam/platform/fonts.h"
 #include "exam/platform/screen.h"
 
@@ -112,7 +112,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     }
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::ButtonText));
-    drawCaption(painter, ControlKind::OptionButton, content, text());
+    drawCaption(painter, ControlKind::OptionButton, content, text(), m_captionLayout);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

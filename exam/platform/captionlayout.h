@@ -1,0 +1,57 @@
+#pragma once
+
+#include "exam/platform/captionfit.h"
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+#include <QTextLayout>
+
+#include <optional>
+
+class QPaintDevice;
+class QPainter;
+
+namespace platform {
+
+// A label's or an option button's caption laid out once, as drawCaption lays it out, for one
+// rectangle, font and paint device resolution; then drawn any number of times.
+class CaptionLayout
+{
+public:
+    CaptionLayout(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+                  const QPaintDevice *device);
+    CaptionLayout(const CaptionLayout &) = delete;
+    CaptionLayout &operator=(const CaptionLayout &) = delete;
+
+    // True when laid out for exactly these: any other caption, font, rectangle or resolution
+    // (logical dots per inch, device pixels per logical pixel) lays out differently.
+    bool isFor(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+               const QPaintDevice *device) const;
+
+    // Draws the caption in the painter's pen colour.
+    void draw(QPainter &painter) const;
+
+private:
+    ControlKind m_kind;
+    QRect m_control;
+    QString m_caption;
+    QFont m_font;
+    int m_dpiX;
+    int m_dpiY;
+    qreal m_devicePixelRatio;
+
+    QTextLayout m_layout;
+    QPointF m_origin;
+    QList<QRectF> m_underlines;
+};
+
+// Draws a caption as drawCaption does, through the layout kept in `kept`: laid out anew only
+// where it was laid out for another caption, font, rectangle or resolution.
+void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
+                 std::optional<CaptionLayout> &kept);
+
+} // namespace platform
