@@ -1,0 +1,240 @@
+#include "exam/platform/captionlayout.h"
+#include "exam/platform/fonts.h"
+#include "exam/platform/label.h"
+#include "exam/platform/optionbutton.h"
+#include "exam/platform/screen.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using platform::ControlKind;
+using platform::FontSpec;
+
+namespace {
+
+constexpr FontSpec kTitle{.face = "Arial", .size = 15.75, .weight = 700, .underline = true, .charset = 178};
+constexpr FontSpec kAnswer{.face = "Arial", .size = 18, .weight = 700, .underline = false, .charset = 178};
+constexpr FontSpec kText{.face = "Arial", .size = 12, .weight = 400, .underline = false, .charset = 178};
+constexpr FontSpec kLatin{.face = "MS Sans Serif", .size = 12, .weight = 700, .underline = false, .charset = 0};
+
+// dots per metre for a number of logical dots per inch, as QImage keeps its resolution
+int dotsPerMetre(int dpi)
+{
+    return qRound(dpi / 0.0254);
+}
+
+QImage drawn(QSize logical, int dpi, qreal devicePixelRatio, const QFont &font, const QColor &pen,
+             const std::function<void(QPainter &)> &draw)
+{
+    QImage image(logical * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.setDotsPerMeterX(dotsPerMetre(dpi));
+    image.setDotsPerMeterY(dotsPerMetre(dpi));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(pen);
+    draw(painter);
+    return image;
+}
+
+enum class Change { Caption, Font, Underline, WidgetFont, Size, Press };
+
+// A label or an option button alone on a screen of its own, with the back colour filled.
+struct Control {
+    std::unique_ptr<platform::Screen> screen = std::make_unique<platform::Screen>(u"Form2"_s, QSize(6000, 3000));
+    QWidget *widget = nullptr;
+
+    explicit Control(ControlKind kind)
+    {
+        if (kind == ControlKind::Label) {
+            auto *label = new platform::Label(screen.get(), u"Label2"_s);
+            label->setBackColor(0x00C0FFC0u);
+            widget = label;
+        } else {
+            auto *option = new platform::OptionButton(screen.get(), u"Option1"_s);
+            option->setBackColor(0x00C0FFFFu);
+            widget = option;
+        }
+    }
+    void setCaption(const QString &caption)
+    {
+        if (auto *label = qobject_cast<platform::Label *>(widget))
+            label->setCaption(caption);
+        else
+            qobject_cast<platform::OptionButton *>(widget)->setCaption(caption);
+    }
+    void setFontSpec(const FontSpec &spec)
+    {
+        if (auto *label = qobject_cast<platform::Label *>(widget))
+            label->setFontSpec(spec);
+        else
+            qobject_cast<platform::OptionButton *>(widget)->setFontSpec(spec);
+    }
+    QImage shown() { return widget->grab().toImage(); }
+};
+
+} // namespace
+
+class TestCaptionLayout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A kept layout drawn again, in another pen colour, draws exactly what a fresh drawCaption
+    // draws in that colour.
+    void keptLayoutDrawsAsAFreshOne_data()
+    {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<QRect>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        const QRect title(0, 0, 129, 33);
+        const QRect answer(0, 0, 73, 41);
+        QTest::addRow("title with tatweels") << ControlKind::Label << title << u"الســــؤال الأول"_s
+                                             << platform::toQFont(kTitle) << 1.0;
+        QTest::addRow("title at twice the pixels") << ControlKind::Label << title << u"الســــؤال الأول"_s
+                                                   << platform::toQFont(kTitle) << 2.0;
+        QTest::addRow("answer with digits") << ControlKind::OptionButton << answer << u"أ)  12 سم"_s
+                                            << platform::toQFont(kAnswer) << 1.0;
+        QTest::addRow("pressed answer") << ControlKind::OptionButton << answer.translated(1, 1) << u"ب)  9"_s
+                                        << platform::toQFont(kAnswer) << 1.0;
+        QTest::addRow("answer at one and a half") << ControlKind::OptionButton << answer << u"ج) 15"_s
+                                                  << platform::toQFont(kAnswer) << 1.5;
+        QTest::addRow("own line breaks") << ControlKind::Label << QRect(0, 0, 300, 120)
+                                         << u"(أ) الكمية الأولى\r\n(ب) الكمية الثانية\n(ج) متساويتان"_s
+                                         << platform::toQFont(kText) << 1.0;
+        QTest::addRow("wrapped at blanks") << ControlKind::Label << QRect(0, 0, 100, 120)
+                                           << u"الحلــــــول الصحيحة للأسئلة"_s << platform::toQFont(kAnswer) << 1.0;
+        QTest::addRow("left to right") << ControlKind::Label << QRect(0, 0, 200, 40) << u"Total: 30 (of 30)"_s
+                                       << platform::toQFont(kLatin) << 1.0;
+        QTest::addRow("underlined left to right") << ControlKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s
+                                                  << platform::toQFont({.face = "MS Sans Serif", .size = 12,
+                                                                        .weight = 400, .underline = true})
+                                                  << 1.0;
+        QTest::addRow("empty") << ControlKind::Label << title << QString() << platform::toQFont(kTitle) << 1.0;
+    }
+    void keptLayoutDrawsAsAFreshOne()
+    {
+        QFETCH(ControlKind, kind);
+        QFETCH(QRect, control);
+        QFETCH(QString, caption);
+        QFETCH(QFont, font);
+        QFETCH(qreal, devicePixelRatio);
+        const QSize canvas = control.size() + QSize(2 * control.left() + 20, 2 * control.top() + 20);
+        std::optional<platform::CaptionLayout> kept;
+        drawn(canvas, 96, devicePixelRatio, font, Qt::red,
+              [&](QPainter &painter) { platform::drawCaption(painter, kind, control, caption, kept); });
+        QVERIFY(kept);
+        const QImage again = drawn(canvas, 96, devicePixelRatio, font, QColor(0x80, 0, 0), [&](QPainter &painter) {
+            QVERIFY(kept->isFor(kind, control, caption, painter.font(), painter.device()));
+            platform::drawCaption(painter, kind, control, caption, kept);
+        });
+        const QImage fresh = drawn(canvas, 96, devicePixelRatio, font, QColor(0x80, 0, 0), [&](QPainter &painter) {
+            platform::drawCaption(painter, kind, control, caption);
+        });
+        QCOMPARE(again, fresh);
+    }
+
+    // A layout kept from one paint device is not used on a device of another resolution (the
+    // screen moved to another monitor); the caption is laid out again for it.
+    void keptLayoutFollowsTheResolution_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<qreal>("devicePixelRatio");
+        QTest::addColumn<bool>("sameLayout");
+        QTest::addRow("same device") << 96 << 1.0 << true;
+        QTest::addRow("twice the dots per inch") << 192 << 1.0 << false;
+        QTest::addRow("one and a half dots per inch") << 144 << 1.0 << false;
+        QTest::addRow("twice the device pixels") << 96 << 2.0 << false;
+    }
+    void keptLayoutFollowsTheResolution()
+    {
+        QFETCH(int, dpi);
+        QFETCH(qreal, devicePixelRatio);
+        QFETCH(bool, sameLayout);
+        const QRect control(0, 0, 129, 33);
+        const QString caption = u"الســــؤال الأول"_s;
+        const QFont font = platform::toQFont(kTitle);
+        std::optional<platform::CaptionLayout> kept;
+        drawn(control.size(), 96, 1.0, font, Qt::black,
+              [&](QPainter &painter) { platform::drawCaption(painter, ControlKind::Label, control, caption, kept); });
+        const QImage again = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {
+            QCOMPARE(kept->isFor(ControlKind::Label, control, caption, painter.font(), painter.device()), sameLayout);
+            platform::drawCaption(painter, ControlKind::Label, control, caption, kept);
+        });
+        const QImage fresh = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {
+            platform::drawCaption(painter, ControlKind::Label, control, caption);
+        });
+        QCOMPARE(again, fresh);
+    }
+
+    // A control painted once and then changed shows what a control built with the new values
+    // shows, pixel for pixel: its kept caption never outlives what it was laid out for.
+    void controlRedrawsAfterAChange_data()
+    {
+        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<Change>("change");
+        for (const auto &[kind, name] : {std::pair{ControlKind::Label, "label"},
+                                         std::pair{ControlKind::OptionButton, "option button"}}) {
+            QTest::addRow("%s caption", name) << kind << Change::Caption;
+            QTest::addRow("%s font", name) << kind << Change::Font;
+            QTest::addRow("%s underline", name) << kind << Change::Underline;
+            QTest::addRow("%s widget font", name) << kind << Change::WidgetFont;
+            QTest::addRow("%s size", name) << kind << Change::Size;
+        }
+        QTest::addRow("option button pressed") << ControlKind::OptionButton << Change::Press;
+    }
+    void controlRedrawsAfterAChange()
+    {
+        QFETCH(ControlKind, kind);
+        QFETCH(Change, change);
+        const auto build = [](Control &control) {
+            platform::placeInTwips(control.widget, 0, 0, 1500, 615);
+            control.setFontSpec(kAnswer);
+            control.setCaption(u"أ)  12 سم"_s);
+        };
+        const auto apply = [change](Control &control) {
+            switch (change) {
+            case Change::Caption:
+                control.setCaption(u"ب)  9 سم"_s);
+                break;
+            case Change::Font:
+                control.setFontSpec({.face = "Arial", .size = 14.25, .weight = 700, .charset = 178});
+                break;
+            case Change::Underline:
+                control.setFontSpec({.face = "Arial", .size = 18, .weight = 700, .underline = true, .charset = 178});
+                break;
+            case Change::WidgetFont:
+                control.widget->setFont(platform::toQFont(kText));
+                break;
+            case Change::Size:
+                platform::placeInTwips(control.widget, 0, 0, 900, 900);
+                break;
+            case Change::Press:
+                QTest::mouseClick(control.widget, Qt::LeftButton);
+                break;
+            }
+        };
+
+        Control changed(kind);
+        build(changed);
+        const QImage before = changed.shown();
+        apply(changed);
+        const QImage after = changed.shown();
+
+        Control fresh(kind);
+        build(fresh);
+        apply(fresh);
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh.shown());
+    }
+};
+
+QTEST_MAIN(TestCaptionLayout)
+#include "tst_captionlayout.moc"
