@@ -85,8 +85,8 @@ class TestCaptionLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A kept layout drawn again, in another pen colour, draws exactly what a fresh drawCaption
-    // draws in that colour.
+    // A kept layout drawn again, in another pen colour and where the control has moved to (a
+    // pressed button's face), draws exactly what a fresh drawCaption draws there.
     void keptLayoutDrawsAsAFreshOne_data()
     {
         QTest::addColumn<ControlKind>("kind");
@@ -94,30 +94,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QFont>("font");
         QTest::addColumn<qreal>("devicePixelRatio");
+        QTest::addColumn<QPoint>("movedBy");
         const QRect title(0, 0, 129, 33);
         const QRect answer(0, 0, 73, 41);
-        QTest::addRow("title with tatweels") << ControlKind::Label << title << u"الســــؤال الأول"_s
-                                             << platform::toQFont(kTitle) << 1.0;
-        QTest::addRow("title at twice the pixels") << ControlKind::Label << title << u"الســــؤال الأول"_s
-                                                   << platform::toQFont(kTitle) << 2.0;
-        QTest::addRow("answer with digits") << ControlKind::OptionButton << answer << u"أ)  12 سم"_s
-                                            << platform::toQFont(kAnswer) << 1.0;
-        QTest::addRow("pressed answer") << ControlKind::OptionButton << answer.translated(1, 1) << u"ب)  9"_s
-                                        << platform::toQFont(kAnswer) << 1.0;
-        QTest::addRow("answer at one and a half") << ControlKind::OptionButton << answer << u"ج) 15"_s
-                                                  << platform::toQFont(kAnswer) << 1.5;
+        const QFont titleFont = platform::toQFont(kTitle);
+        const QFont answerFont = platform::toQFont(kAnswer);
+        const QFont underlinedLatin = platform::toQFont({.face = "MS Sans Serif", .size = 12, .underline = true});
+        const QString firstTitle = u"الســــؤال الأول"_s;
+        QTest::addRow("title with tatweels")
+            << ControlKind::Label << title << firstTitle << titleFont << 1.0 << QPoint();
+        QTest::addRow("title at twice the pixels")
+            << ControlKind::Label << title << firstTitle << titleFont << 2.0 << QPoint();
+        QTest::addRow("answer with digits")
+            << ControlKind::OptionButton << answer << u"أ)  12 سم"_s << answerFont << 1.0 << QPoint();
+        QTest::addRow("pressed answer")
+            << ControlKind::OptionButton << answer << u"ب)  9"_s << answerFont << 1.0 << QPoint(1, 1);
+        QTest::addRow("pressed answer at one and a half")
+            << ControlKind::OptionButton << answer << u"ج) 15"_s << answerFont << 1.5 << QPoint(1, 1);
         QTest::addRow("own line breaks") << ControlKind::Label << QRect(0, 0, 300, 120)
                                          << u"(أ) الكمية الأولى\r\n(ب) الكمية الثانية\n(ج) متساويتان"_s
-                                         << platform::toQFont(kText) << 1.0;
+                                         << platform::toQFont(kText) << 1.0 << QPoint();
         QTest::addRow("wrapped at blanks") << ControlKind::Label << QRect(0, 0, 100, 120)
-                                           << u"الحلــــــول الصحيحة للأسئلة"_s << platform::toQFont(kAnswer) << 1.0;
+                                           << u"الحلــــــول الصحيحة للأسئلة"_s << answerFont << 1.0 << QPoint();
         QTest::addRow("left to right") << ControlKind::Label << QRect(0, 0, 200, 40) << u"Total: 30 (of 30)"_s
-                                       << platform::toQFont(kLatin) << 1.0;
-        QTest::addRow("underlined left to right") << ControlKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s
-                                                  << platform::toQFont({.face = "MS Sans Serif", .size = 12,
-                                                                        .weight = 400, .underline = true})
-                                                  << 1.0;
-        QTest::addRow("empty") << ControlKind::Label << title << QString() << platform::toQFont(kTitle) << 1.0;
+                                       << platform::toQFont(kLatin) << 1.0 << QPoint();
+        QTest::addRow("underlined left to right")
+            << ControlKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s << underlinedLatin << 1.0 << QPoint();
+        QTest::addRow("empty") << ControlKind::Label << title << QString() << titleFont << 1.0 << QPoint();
     }
     void keptLayoutDrawsAsAFreshOne()
     {
@@ -126,17 +129,19 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QFont, font);
         QFETCH(qreal, devicePixelRatio);
+        QFETCH(QPoint, movedBy);
         const QSize canvas = control.size() + QSize(2 * control.left() + 20, 2 * control.top() + 20);
         std::optional<platform::CaptionLayout> kept;
         drawn(canvas, 96, devicePixelRatio, font, Qt::red,
               [&](QPainter &painter) { platform::drawCaption(painter, kind, control, caption, kept); });
         QVERIFY(kept);
+        const QRect moved = control.translated(movedBy);
         const QImage again = drawn(canvas, 96, devicePixelRatio, font, QColor(0x80, 0, 0), [&](QPainter &painter) {
-            QVERIFY(kept->isFor(kind, control, caption, painter.font(), painter.device()));
-            platform::drawCaption(painter, kind, control, caption, kept);
+            QVERIFY(kept->isFor(kind, moved.size(), caption, painter.font(), painter.device()));
+            platform::drawCaption(painter, kind, moved, caption, kept);
         });
         const QImage fresh = drawn(canvas, 96, devicePixelRatio, font, QColor(0x80, 0, 0), [&](QPainter &painter) {
-            platform::drawCaption(painter, kind, control, caption);
+            platform::drawCaption(painter, kind, moved, caption);
         });
         QCOMPARE(again, fresh);
     }
@@ -165,7 +170,9 @@ private Q_SLOTS:
         drawn(control.size(), 96, 1.0, font, Qt::black,
               [&](QPainter &painter) { platform::drawCaption(painter, ControlKind::Label, control, caption, kept); });
         const QImage again = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {
-            QCOMPARE(kept->isFor(ControlKind::Label, control, caption, painter.font(), painter.device()), sameLayout);
+            const bool same =
+                kept->isFor(ControlKind::Label, control.size(), caption, painter.font(), painter.device());
+            QCOMPARE(same, sameLayout);
             platform::drawCaption(painter, ControlKind::Label, control, caption, kept);
         });
         const QImage fresh = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {

@@ -33,12 +33,14 @@ QRect captionArea(ControlKind kind, const QRect &control)
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption)
 {
     if (kind == ControlKind::CommandButton) {
+        const QRect area = captionArea(kind, control);
         // A push button reads its caption left to right whatever its letters: "التالي >>" keeps
         // its arrows at the right, "<< السابق" at the left.
-        painter.drawText(captionArea(kind, control), Qt::AlignCenter | Qt::TextForceLeftToRight | Qt::TextDontClip, caption);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextForceLeftToRight | Qt::TextDontClip, caption);
         return;
     }
-    CaptionLayout(kind, control, caption, painter.font(), painter.device()).draw(painter);
+    const CaptionLayout layout(kind, control.size(), caption, painter.font(), painter.device());
+    layout.draw(painter, control.topLeft());
 }
 
 CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize controlTwips, ControlKind kind)

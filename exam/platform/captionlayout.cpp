@@ -72,7 +72,7 @@ std::pair<qreal, qreal> inkRows(const QTextLayout &layout)
 // centred on its face. The lines stand on the Latin font's line box: it has the metrics of the
 // face the screens were designed with, while the Arabic font's far taller box would push a
 // title's descenders out of its label.
-CaptionLayout::CaptionLayout(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                              const QPaintDevice *device)
     : m_kind(kind)
     , m_control(control)
@@ -84,7 +84,7 @@ CaptionLayout::CaptionLayout(ControlKind kind, const QRect &control, const QStri
     , m_layout(withLineSeparators(caption), withoutUnderline(font), device)
 {
     Q_ASSERT(kind != ControlKind::CommandButton);
-    const QRect area = captionArea(kind, control);
+    const QRect area = captionArea(kind, QRect(QPoint(0, 0), control));
     const QFontMetricsF metrics(withoutUnderline(font), device);
 
     QTextOption option(Qt::AlignHCenter);
@@ -131,7 +131,7 @@ CaptionLayout::CaptionLayout(ControlKind kind, const QRect &control, const QStri
     }
 }
 
-bool CaptionLayout::isFor(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+bool CaptionLayout::isFor(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                           const QPaintDevice *device) const
 {
     return kind == m_kind && control == m_control && caption == m_caption && font == m_font
@@ -139,11 +139,11 @@ bool CaptionLayout::isFor(ControlKind kind, const QRect &control, const QString 
            && device->devicePixelRatioF() == m_devicePixelRatio;
 }
 
-void CaptionLayout::draw(QPainter &painter) const
+void CaptionLayout::draw(QPainter &painter, QPoint control) const
 {
-    m_layout.draw(&painter, m_origin);
+    m_layout.draw(&painter, m_origin + control);
     for (const QRectF &underline : m_underlines)
-        painter.fillRect(underline, painter.pen().color());
+        painter.fillRect(underline.translated(control), painter.pen().color());
 }
 
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
@@ -151,9 +151,9 @@ void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, cons
 {
     if (kind == ControlKind::CommandButton)
         return drawCaption(painter, kind, control, caption);
-    if (!kept || !kept->isFor(kind, control, caption, painter.font(), painter.device()))
-        kept.emplace(kind, control, caption, painter.font(), painter.device());
-    kept->draw(painter);
+    if (!kept || !kept->isFor(kind, control.size(), caption, painter.font(), painter.device()))
+        kept.emplace(kind, control.size(), caption, painter.font(), painter.device());
+    kept->draw(painter, control.topLeft());
 }
 
 } // namespace platform

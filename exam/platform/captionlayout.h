@@ -4,9 +4,11 @@
 
 #include <QFont>
 #include <QList>
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QTextLayout>
 
@@ -18,26 +20,27 @@ class QPainter;
 namespace platform {
 
 // A label's or an option button's caption laid out once, as drawCaption lays it out, for one
-// rectangle, font and paint device resolution; then drawn any number of times.
+// control size, font and paint device resolution; then drawn any number of times, wherever the
+// control stands (a pressed option button shows its caption one pixel down and to the right).
 class CaptionLayout
 {
 public:
-    CaptionLayout(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+    CaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                   const QPaintDevice *device);
     CaptionLayout(const CaptionLayout &) = delete;
     CaptionLayout &operator=(const CaptionLayout &) = delete;
 
-    // True when laid out for exactly these: any other caption, font, rectangle or resolution
+    // True when laid out for exactly these: any other caption, font, size or resolution
     // (logical dots per inch, device pixels per logical pixel) lays out differently.
-    bool isFor(ControlKind kind, const QRect &control, const QString &caption, const QFont &font,
+    bool isFor(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                const QPaintDevice *device) const;
 
-    // Draws the caption in the painter's pen colour.
-    void draw(QPainter &painter) const;
+    // Draws the caption in the painter's pen colour, in the control whose top-left corner is given.
+    void draw(QPainter &painter, QPoint control) const;
 
 private:
     ControlKind m_kind;
-    QRect m_control;
+    QSize m_control;
     QString m_caption;
     QFont m_font;
     int m_dpiX;
@@ -50,7 +53,7 @@ private:
 };
 
 // Draws a caption as drawCaption does, through the layout kept in `kept`: laid out anew only
-// where it was laid out for another caption, font, rectangle or resolution.
+// where it was laid out for another caption, font, size or resolution.
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
                  std::optional<CaptionLayout> &kept);
 
