@@ -1,4 +1,5 @@
 #include "exam/platform/captionlayout.h"
+#include "exam/platform/commandbutton.h"
 #include "exam/platform/fonts.h"
 #include "exam/platform/label.h"
 #include "exam/platform/optionbutton.h"
@@ -44,7 +45,7 @@ QImage drawn(QSize logical, int dpi, qreal devicePixelRatio, const QFont &font, 
 
 enum class Change { Caption, Font, Underline, WidgetFont, Size, Press };
 
-// A label or an option button alone on a screen of its own, with the back colour filled.
+// A label, an option button or a command button alone on a screen of its own.
 struct Control {
     std::unique_ptr<platform::Screen> screen = std::make_unique<platform::Screen>(u"Form2"_s, QSize(6000, 3000));
     QWidget *widget = nullptr;
@@ -55,25 +56,31 @@ struct Control {
             auto *label = new platform::Label(screen.get(), u"Label2"_s);
             label->setBackColor(0x00C0FFC0u);
             widget = label;
-        } else {
+        } else if (kind == ControlKind::OptionButton) {
             auto *option = new platform::OptionButton(screen.get(), u"Option1"_s);
             option->setBackColor(0x00C0FFFFu);
             widget = option;
+        } else {
+            widget = new platform::CommandButton(screen.get(), u"Command1"_s);
         }
     }
     void setCaption(const QString &caption)
     {
         if (auto *label = qobject_cast<platform::Label *>(widget))
             label->setCaption(caption);
+        else if (auto *option = qobject_cast<platform::OptionButton *>(widget))
+            option->setCaption(caption);
         else
-            qobject_cast<platform::OptionButton *>(widget)->setCaption(caption);
+            qobject_cast<platform::CommandButton *>(widget)->setCaption(caption);
     }
     void setFontSpec(const FontSpec &spec)
     {
         if (auto *label = qobject_cast<platform::Label *>(widget))
             label->setFontSpec(spec);
+        else if (auto *option = qobject_cast<platform::OptionButton *>(widget))
+            option->setFontSpec(spec);
         else
-            qobject_cast<platform::OptionButton *>(widget)->setFontSpec(spec);
+            qobject_cast<platform::CommandButton *>(widget)->setFontSpec(spec);
     }
     QImage shown() { return widget->grab().toImage(); }
 };
@@ -121,6 +128,32 @@ private Q_SLOTS:
         QTest::addRow("underlined left to right")
             << ControlKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s << underlinedLatin << 1.0 << QPoint();
         QTest::addRow("empty") << ControlKind::Label << title << QString() << titleFont << 1.0 << QPoint();
+
+        // A command button's fresh drawing is the painter's own centred text.
+        const QRect face(0, 0, 97, 41);
+        const QFont buttonFont = platform::toQFont({.face = "MS Sans Serif", .size = 12, .weight = 700, .charset = 178});
+        QTest::addRow("next button") << ControlKind::CommandButton << face << u"التالي >>"_s << buttonFont << 1.0
+                                     << QPoint();
+        QTest::addRow("pressed back button")
+            << ControlKind::CommandButton << face << u"<< السابق"_s << buttonFont << 1.0 << QPoint(1, 1);
+        QTest::addRow("retry at twice the pixels")
+            << ControlKind::CommandButton << face << u"أعد المحاولة"_s << buttonFont << 2.0 << QPoint();
+        QTest::addRow("start at one and a half")
+            << ControlKind::CommandButton << QRect(0, 0, 185, 97) << u"إبــــدأ"_s << platform::toQFont(kTitle)
+            << 1.5 << QPoint(1, 1);
+        QTest::addRow("underlined button")
+            << ControlKind::CommandButton << face << u"التالي >>"_s << platform::toQFont(kTitle) << 1.0 << QPoint();
+        QTest::addRow("latin button") << ControlKind::CommandButton << face << u"START"_s << platform::toQFont(kLatin)
+                                      << 1.0 << QPoint();
+        QTest::addRow("trailing blanks")
+            << ControlKind::CommandButton << face << u"  النتيجة  "_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("ampersand") << ControlKind::CommandButton << face << u"Q&A"_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("two lines") << ControlKind::CommandButton << QRect(0, 0, 97, 60) << u"أعد\nالمحاولة"_s
+                                   << buttonFont << 1.0 << QPoint();
+        QTest::addRow("wider than the face")
+            << ControlKind::CommandButton << QRect(0, 0, 40, 20) << u"أعد المحاولة"_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("empty button") << ControlKind::CommandButton << face << QString() << buttonFont << 1.0
+                                      << QPoint();
     }
     void keptLayoutDrawsAsAFreshOne()
     {
@@ -187,8 +220,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<ControlKind>("kind");
         QTest::addColumn<Change>("change");
-        for (const auto &[kind, name] : {std::pair{ControlKind::Label, "label"},
-                                         std::pair{ControlKind::OptionButton, "option button"}}) {
+        for (const auto &[kind, name] :
+             {std::pair{ControlKind::Label, "label"}, std::pair{ControlKind::OptionButton, "option button"},
+              std::pair{ControlKind::CommandButton, "command button"}}) {
             QTest::addRow("%s caption", name) << kind << Change::Caption;
             QTest::addRow("%s font", name) << kind << Change::Font;
             QTest::addRow("%s underline", name) << kind << Change::Underline;
@@ -196,6 +230,7 @@ private Q_SLOTS:
             QTest::addRow("%s size", name) << kind << Change::Size;
         }
         QTest::addRow("option button pressed") << ControlKind::OptionButton << Change::Press;
+        QTest::addRow("command button held down") << ControlKind::CommandButton << Change::Press;
     }
     void controlRedrawsAfterAChange()
     {
@@ -224,7 +259,10 @@ private Q_SLOTS:
                 platform::placeInTwips(control.widget, 0, 0, 900, 900);
                 break;
             case Change::Press:
-                QTest::mouseClick(control.widget, Qt::LeftButton);
+                if (qobject_cast<platform::OptionButton *>(control.widget))
+                    QTest::mouseClick(control.widget, Qt::LeftButton);
+                else
+                    qobject_cast<QAbstractButton *>(control.widget)->setDown(true);
                 break;
             }
         };

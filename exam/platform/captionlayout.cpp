@@ -68,10 +68,6 @@ std::pair<qreal, qreal> inkRows(const QTextLayout &layout)
 
 } // namespace
 
-// A label lays its caption out from its top, wrapped at blanks; an option button on one line,
-// centred on its face. The lines stand on the Latin font's line box: it has the metrics of the
-// face the screens were designed with, while the Arabic font's far taller box would push a
-// title's descenders out of its label.
 CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                              const QPaintDevice *device)
     : m_kind(kind)
@@ -81,15 +77,25 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     , m_dpiX(device->logicalDpiX())
     , m_dpiY(device->logicalDpiY())
     , m_devicePixelRatio(device->devicePixelRatioF())
-    , m_layout(withLineSeparators(caption), withoutUnderline(font), device)
+    , m_layout(withLineSeparators(caption), kind == ControlKind::CommandButton ? font : withoutUnderline(font), device)
 {
-    Q_ASSERT(kind != ControlKind::CommandButton);
     const QRect area = captionArea(kind, QRect(QPoint(0, 0), control));
-    const QFontMetricsF metrics(withoutUnderline(font), device);
+    if (kind == ControlKind::CommandButton)
+        layOutCentred(area, device);
+    else
+        layOutOnLatinLines(area, device);
+}
 
+// A label lays its caption out from its top, wrapped at blanks; an option button on one line,
+// centred on its face. The lines stand on the Latin font's line box: it has the metrics of the
+// face the screens were designed with, while the Arabic font's far taller box would push a
+// title's descenders out of its label.
+void CaptionLayout::layOutOnLatinLines(const QRect &area, const QPaintDevice *device)
+{
+    const QFontMetricsF metrics(withoutUnderline(m_font), device);
     QTextOption option(Qt::AlignHCenter);
-    option.setTextDirection(caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTextDirection(m_caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(m_kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
     m_layout.setTextOption(option);
     m_layout.beginLayout();
     int lines = 0;
@@ -102,15 +108,15 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     m_layout.endLayout();
 
     const qreal height = metrics.height() + (lines - 1) * metrics.lineSpacing();
-    qreal top = kind == ControlKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
+    qreal top = m_kind == ControlKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
     // The Arabic letters reach higher and lower than the Latin box (a hamza on an alef, the tail
     // of a jeem): where they would be cut off, the text moves just enough to show them whole,
     // as the designed face showed them.
     auto [inkTop, inkBottom] = inkRows(m_layout);
-    QFont underlined = font;
+    QFont underlined = m_font;
     underlined.setUnderline(true);
     const QFontMetricsF underlineMetrics(underlined, device);
-    const bool underline = font.underline();
+    const bool underline = m_font.underline();
     if (underline && lines > 0)
         inkBottom = std::max(inkBottom, underlineRect(m_layout.lineAt(lines - 1), underlineMetrics).bottom());
     constexpr qreal kAntialiasing = 1.0;
@@ -118,7 +124,7 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     const qreal overBelow = top + inkBottom + kAntialiasing - (area.top() + area.height());
     if (roomAbove - overBelow < 0) {
         // No room to spare: a label keeps its first line whole, a button centres the ink.
-        top -= kind == ControlKind::Label ? roomAbove : (roomAbove + overBelow) / 2;
+        top -= m_kind == ControlKind::Label ? roomAbove : (roomAbove + overBelow) / 2;
     } else if (roomAbove < 0) {
         top -= roomAbove;
     } else if (overBelow > 0) {
@@ -131,6 +137,33 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     }
 }
 
+// A command button's caption sits where QPainter::drawText puts a text centred in a rectangle,
+// read left to right and left unclipped (the fresh drawing of drawCaption): lines on whole-pixel
+// tops and one line spacing apart, the block centred on its height, each line on its advance.
+void CaptionLayout::layOutCentred(const QRect &area, const QPaintDevice *device)
+{
+    if (m_caption.isEmpty())
+        return;
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    m_layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(m_font, device).leading();
+    constexpr qreal kUnbounded = 0x01000000;
+    m_layout.beginLayout();
+    qreal height = -leading;
+    for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+        line.setLineWidth(kUnbounded);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    m_layout.endLayout();
+    const qreal top = area.top() + (area.height() - height) / 2;
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        m_lineOrigins.append(QPointF(area.left() + (area.width() - m_layout.lineAt(i).horizontalAdvance()) / 2, top));
+}
+
 bool CaptionLayout::isFor(ControlKind kind, QSize control, const QString &caption, const QFont &font,
                           const QPaintDevice *device) const
 {
@@ -141,6 +174,11 @@ bool CaptionLayout::isFor(ControlKind kind, QSize control, const QString &captio
 
 void CaptionLayout::draw(QPainter &painter, QPoint control) const
 {
+    if (m_kind == ControlKind::CommandButton) {
+        for (int i = 0; i < m_lineOrigins.size(); ++i)
+            m_layout.lineAt(i).draw(&painter, m_lineOrigins[i] + control);
+        return;
+    }
     m_layout.draw(&painter, m_origin + control);
     for (const QRectF &underline : m_underlines)
         painter.fillRect(underline.translated(control), painter.pen().color());
@@ -149,8 +187,6 @@ void CaptionLayout::draw(QPainter &painter, QPoint control) const
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
                  std::optional<CaptionLayout> &kept)
 {
-    if (kind == ControlKind::CommandButton)
-        return drawCaption(painter, kind, control, caption);
     if (!kept || !kept->isFor(kind, control.size(), caption, painter.font(), painter.device()))
         kept.emplace(kind, control.size(), caption, painter.font(), painter.device());
     kept->draw(painter, control.topLeft());

@@ -19,9 +19,9 @@ class QPainter;
 
 namespace platform {
 
-// A label's or an option button's caption laid out once, as drawCaption lays it out, for one
-// control size, font and paint device resolution; then drawn any number of times, wherever the
-// control stands (a pressed option button shows its caption one pixel down and to the right).
+// A control's caption laid out once, as drawCaption lays it out, for one control size, font and
+// paint device resolution; then drawn any number of times, wherever the control stands (a pressed
+// button shows its caption one pixel down and to the right).
 class CaptionLayout
 {
 public:
@@ -39,6 +39,9 @@ public:
     void draw(QPainter &painter, QPoint control) const;
 
 private:
+    void layOutOnLatinLines(const QRect &area, const QPaintDevice *device);
+    void layOutCentred(const QRect &area, const QPaintDevice *device);
+
     ControlKind m_kind;
     QSize m_control;
     QString m_caption;
@@ -48,8 +51,9 @@ private:
     qreal m_devicePixelRatio;
 
     QTextLayout m_layout;
-    QPointF m_origin;
-    QList<QRectF> m_underlines;
+    QPointF m_origin;             // the whole layout's, in the control
+    QList<QPointF> m_lineOrigins; // a command button's, line by line, in the control
+    QList<QRectF> m_underlines;   // in the control
 };
 
 // Draws a caption as drawCaption does, through the layout kept in `kept`: laid out anew only

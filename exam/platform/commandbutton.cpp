@@ -1,6 +1,6 @@
 #include "exam/platform/commandbutton.h"
 
-#include "exam/platform/captionfit.h"
+#include "exam/platform/captionlayout.h"
 #include "exam/platform/fonts.h"
 
 #include <QStyleOptionButton>
@@ -36,7 +36,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     if (isDown())
         face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    drawCaption(painter, ControlKind::CommandButton, face, caption);
+    drawCaption(painter, ControlKind::CommandButton, face, caption, m_captionLayout);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/platform/captionlayout.h"
 #include "exam/platform/fontspec.h"
 
 #include <QPushButton>
@@ -25,6 +26,7 @@ protected:
 
 private:
     FontSpec m_fontSpec;
+    std::optional<CaptionLayout> m_captionLayout;
 };
 
 } // namespace platform
