@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPolygon>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -20,12 +22,22 @@ namespace assetgen {
 // that fits box and centred in it; coordinates are the box's (metafile logical units). Joined
 // letters that overlap are merged into one outline, so that no overlap shows as a hole.
 QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box);
+// Shapes are written as filled outlines without a pen: a pen's ink is widened here, not by the player.
+
 // Fills path in one colour; with an outline width, the outline in outlineColour.
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth = 0,
                QColor outlineColour = Qt::black);
 
-// Draws the outline of path alone, width wide in outlineColour.
+// The ink of a round pen width wide along the outlines of path, alone.
 void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColor colour);
+
+// The ink of a round pen width wide along the open line.
+void strokeLine(WmfWriter &writer, const QPolygon &line, int width, QColor colour);
+
+// Shapes for fillSolid: a closed polygon, a rectangle and the ellipse in a box.
+QPainterPath polygonShape(const QPolygon &points);
+QPainterPath rectShape(const QRect &box);
+QPainterPath ellipseShape(const QRect &box);
 
 // How a line of lettering is coloured: stepped horizontal bands from top to bottom (a
 // metafile has no gradients), an optional outline and an optional offset shadow.
