@@ -232,6 +232,8 @@ private Q_SLOTS:
     void decorationNeedsNoWidePen();
     void outlineShowsAsWideAsItsPen_data();
     void outlineShowsAsWideAsItsPen();
+    void lineShowsAsWideAsItsPen_data();
+    void lineShowsAsWideAsItsPen();
     void backgroundsAreCutFromOneTexture_data();
     void backgroundsAreCutFromOneTexture();
     void fractionBarSeparatesItsParts_data();
@@ -450,6 +452,31 @@ void TestAssets::outlineShowsAsWideAsItsPen()
     // Half a pixel more or less along every edge would be a sixth of the outline at 45 twips.
     QVERIFY2(qAbs(blackInk(filled, scale) - expected) < expected * 0.06,
              qPrintable(u"%1 pixels of outline for %2"_s.arg(blackInk(filled, scale)).arg(expected)));
+}
+
+// A line standing alone shows as wide as its pen at natural size, give or take the seams, which
+// add a little less than a pixel along slanted edges; one left a pixel too wide is a third off.
+void TestAssets::lineShowsAsWideAsItsPen_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {8, 20, 30, 70})
+        QTest::addRow("%d twips", width) << width;
+}
+
+void TestAssets::lineShowsAsWideAsItsPen()
+{
+    QFETCH(int, width);
+    const QPolygon line{{300, 300}, {2400, 900}, {600, 2400}};
+    const QSize box(2700, 2700);
+    const QByteArray penned = metafile(box, [&](assetgen::WmfWriter &writer) {
+        writer.selectObject(writer.createPen(Qt::black, width));
+        writer.polyline(line);
+    });
+    const QByteArray filled = metafile(box, [&](assetgen::WmfWriter &writer) { assetgen::strokeLine(writer, line, width, Qt::black); });
+    const qreal expected = blackInk(penned, 1);
+    QVERIFY(expected > 0);
+    QVERIFY2(qAbs(blackInk(filled, 1) - expected) < expected * 0.1,
+             qPrintable(u"%1 pixels of line for %2"_s.arg(blackInk(filled, 1)).arg(expected)));
 }
 
 void TestAssets::backgroundsAreCutFromOneTexture_data()

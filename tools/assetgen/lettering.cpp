@@ -115,6 +115,13 @@ void hairline(WmfWriter &writer, const QPainterPath &path, QColor colour)
     writer.deleteObject(pen);
 }
 
+// Ink standing alone is lined by seams on both sides: it is written a pixel narrower, so that
+// it shows as wide as the pen at natural size.
+QPainterPath inkAlone(const QPainterPath &lines, int width)
+{
+    return penInk(lines, std::max(width - kPixelWidth, 1));
+}
+
 } // namespace
 
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth, QColor outlineColour)
@@ -130,13 +137,6 @@ void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int o
         hairline(writer, path, outlineColour);
 }
 
-void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColor colour)
-{
-    if (width < kPixelWidth)
-        return hairline(writer, path, colour);
-    fillShape(writer, penInk(writtenOutlines(path), width), colour);
-}
-
 void strokeLine(WmfWriter &writer, const QPolygon &line, int width, QColor colour)
 {
     if (width < kPixelWidth) {
@@ -148,7 +148,7 @@ void strokeLine(WmfWriter &writer, const QPolygon &line, int width, QColor colou
     }
     QPainterPath path;
     path.addPolygon(QPolygonF(line));
-    fillShape(writer, penInk(path, width), colour);
+    fillShape(writer, inkAlone(path, width), colour);
 }
 
 QPainterPath polygonShape(const QPolygon &points)
@@ -199,8 +199,11 @@ void writeShadow(WmfWriter &writer, const QPainterPath &glyphs, const LetteringS
 void writeFace(WmfWriter &writer, const QPainterPath &glyphs, const LetteringStyle &style)
 {
     if (style.bands.empty()) {
-        if (style.outlineWidth > 0)
-            strokeOutline(writer, glyphs, style.outlineWidth, style.outline);
+        // Hollow letters: the outline alone.
+        if (style.outlineWidth >= kPixelWidth)
+            fillShape(writer, inkAlone(writtenOutlines(glyphs), style.outlineWidth), style.outline);
+        else if (style.outlineWidth > 0)
+            hairline(writer, glyphs, style.outline);
         return;
     }
     const bool inked = style.outlineWidth >= kPixelWidth;

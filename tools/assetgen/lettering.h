@@ -22,14 +22,13 @@ namespace assetgen {
 // that fits box and centred in it; coordinates are the box's (metafile logical units). Joined
 // letters that overlap are merged into one outline, so that no overlap shows as a hole.
 QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box);
-// Shapes are written as filled outlines without a pen: a pen's ink is widened here, not by the player.
 
-// Fills path in one colour; with an outline width, the outline in outlineColour.
+// Shapes are written filled, without a pen, and a round pen as the shape of its ink, so that the
+// player widens no pen; an outline or line thinner than a pixel (15 twips) is a hairline.
+
+// Fills path in one colour; with an outline width, a round pen's outline in outlineColour.
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth = 0,
                QColor outlineColour = Qt::black);
-
-// The ink of a round pen width wide along the outlines of path, alone.
-void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColor colour);
 
 // The ink of a round pen width wide along the open line.
 void strokeLine(WmfWriter &writer, const QPolygon &line, int width, QColor colour);
