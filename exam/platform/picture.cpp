@@ -96,7 +96,14 @@ std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &ta
 struct Picture::Data
 {
     Format format = Format::Bmp;
-    QImage image;         // the bitmap; for an icon its largest image
+    // Where a bitmap's encoded data is kept to decode it again: the data itself, or the
+    // compressed resource that it is inflated from.
+    QByteArray source;
+    QString compressedResource;
+    QSize size;        // a bitmap's pixels
+    // The bitmap as decoded; for an icon its largest image. A bitmap drawn resampled keeps only
+    // the resampling, and decodes again where it is drawn at another size.
+    mutable QImage image;
     QList<QImage> images; // every image of an icon file
     WmfMetafile metafile;
     // The last resampling, kept because a screen repaints its pictures at every blink.
@@ -104,7 +111,21 @@ struct Picture::Data
     // The metafile played at the device pixels it was last drawn at, for the same reason.
     bool layered = false;
     mutable QImage rendered;
+
+    bool decodesAgain() const { return !source.isEmpty() || !compressedResource.isEmpty(); }
+    const QImage &pixels() const;
 };
+
+const QImage &Picture::Data::pixels() const
+{
+    if (image.isNull() && decodesAgain()) {
+        const QByteArray data = source.isEmpty() ? QResource(compressedResource).uncompressedData() : source;
+        auto decoded = format == Format::Bmp ? BmpReader::read(data, nullptr) : readJpeg(data, nullptr);
+        if (decoded)
+            image = std::move(*decoded);
+    }
+    return image;
+}
 
 Picture::Picture(std::shared_ptr<const Data> data)
     : m_data(std::move(data))
@@ -113,28 +134,38 @@ Picture::Picture(std::shared_ptr<const Data> data)
 
 std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
 {
+    std::shared_ptr<Data> picture = decode(data, error);
+    if (!picture)
+        return std::nullopt;
+    return Picture(std::move(picture));
+}
+
+std::shared_ptr<Picture::Data> Picture::decode(const QByteArray &data, QString *error)
+{
     auto picture = std::make_shared<Data>();
     if (data.isEmpty()) {
         if (error)
             *error = u"picture data is empty"_s;
-        return std::nullopt;
+        return nullptr;
     }
     if (BmpReader::isBmp(data)) {
         auto image = BmpReader::read(data, error);
         if (!image)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Bmp;
         picture->image = *image;
+        picture->source = data;
     } else if (isAnyJpeg(data)) {
         auto image = readJpeg(data, error);
         if (!image)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Jpeg;
         picture->image = *image;
+        picture->source = data;
     } else if (IcoReader::isIco(data)) {
         auto images = IcoReader::read(data, error);
         if (!images)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Ico;
         picture->images = *images;
         picture->image = picture->images.first();
@@ -145,11 +176,11 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
     } else if (WmfReader::isWmf(data)) {
         auto metafile = WmfReader::read(data, error);
         if (!metafile)
-            return std::nullopt;
+            return nullptr;
         if (!metafile->placeable) {
             if (error)
                 *error = u"WMF: no placeable header, so the picture has no size of its own"_s;
-            return std::nullopt;
+            return nullptr;
         }
         picture->format = Format::Wmf;
         picture->metafile = std::move(*metafile);
@@ -157,21 +188,31 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
     } else {
         if (error)
             *error = u"unknown picture format (not a BMP, JPEG, icon or metafile header)"_s;
-        return std::nullopt;
+        return nullptr;
     }
-    return Picture(std::move(picture));
+    picture->size = picture->image.size();
+    return picture;
 }
 
 std::optional<Picture> Picture::load(const QString &path, QString *error)
 {
     // An uncompressed resource is decoded where it lies in the program image, without a copy.
-    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                                        && resource.size() <= kMaxFileSize) {
+    if (const QResource resource(path); resource.isValid() && resource.size() <= kMaxFileSize) {
         QString why;
-        auto picture = fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()), &why);
-        if (!picture && error)
-            *error = u"%1: %2"_s.arg(path, why);
-        return picture;
+        std::shared_ptr<Data> picture;
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            picture = decode(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()), &why);
+        } else if (picture = decode(resource.uncompressedData(), &why); picture && !picture->source.isEmpty()) {
+            // The inflated data is let go: a bitmap decoded again inflates it again.
+            picture->source.clear();
+            picture->compressedResource = path;
+        }
+        if (!picture) {
+            if (error)
+                *error = u"%1: %2"_s.arg(path, why);
+            return std::nullopt;
+        }
+        return Picture(std::move(picture));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -219,14 +260,14 @@ QSize Picture::naturalSize() const
         const double scale = kLogicalDpi / m_data->metafile.unitsPerInch;
         return QSize(qRound(box.width() * scale), qRound(box.height() * scale));
     }
-    return m_data->image.size();
+    return m_data->size;
 }
 
 QSize Picture::storedSize() const
 {
     if (m_data->format == Format::Wmf)
         return m_data->metafile.bounds.size();
-    return m_data->image.size();
+    return m_data->size;
 }
 
 void Picture::draw(QPainter &painter, const QRectF &target) const
@@ -255,15 +296,17 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
         painter.drawImage(target, m_data->rendered);
         return;
     }
-    const QImage &image = m_data->image;
     // Resample once to the device pixels the target covers, so downscaling averages instead
     // of skipping pixels.
     const QRectF device = painter.deviceTransform().mapRect(target);
     const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
     const bool axisAligned = painter.deviceTransform().type() <= QTransform::TxScale;
-    if (axisAligned && pixels != image.size()) {
-        if (m_data->scaled.size() != pixels)
-            m_data->scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (axisAligned && pixels != m_data->size) {
+        if (m_data->scaled.size() != pixels) {
+            m_data->scaled = m_data->pixels().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (m_data->decodesAgain())
+                m_data->image = QImage();
+        }
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_data->scaled);
@@ -272,8 +315,16 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(target, m_data->pixels());
     painter.restore();
+}
+
+void Picture::release() const
+{
+    m_data->scaled = QImage();
+    m_data->rendered = QImage();
+    if (m_data->decodesAgain())
+        m_data->image = QImage();
 }
 
 QIcon Picture::toIcon() const
@@ -290,7 +341,7 @@ QIcon Picture::toIcon() const
         for (const QImage &image : std::as_const(m_data->images))
             icon.addPixmap(QPixmap::fromImage(image));
     } else {
-        icon.addPixmap(QPixmap::fromImage(m_data->image));
+        icon.addPixmap(QPixmap::fromImage(m_data->pixels()));
     }
     return icon;
 }

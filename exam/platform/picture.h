@@ -39,6 +39,10 @@ public:
     // played as vectors, bitmaps are resampled smoothly), so it stays crisp on high-DPI screens.
     void draw(QPainter &painter, const QRectF &target) const;
 
+    // Frees the pixels that draw keeps for the next drawing (the resampled bitmap, the played
+    // metafile, the decoded bitmap); the next draw makes them again from the picture's data.
+    void release() const;
+
     // Every image of an icon file; for other formats the picture as one image.
     QIcon toIcon() const;
 
@@ -46,6 +50,7 @@ public:
 
 private:
     explicit Picture(std::shared_ptr<const Data> data);
+    static std::shared_ptr<Data> decode(const QByteArray &data, QString *error);
     std::shared_ptr<const Data> m_data;
 };
 

@@ -28,4 +28,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     m_picture->draw(painter, QRectF(rect()));
 }
 
+void PictureBox::hideEvent(QHideEvent *event)
+{
+    if (m_picture)
+        m_picture->release();
+    QWidget::hideEvent(event);
+}
+
 } // namespace platform

@@ -8,7 +8,8 @@
 
 namespace platform {
 
-// A picture box with Stretch on: its picture is scaled to fill the box.
+// A picture box with Stretch on: its picture is scaled to fill the box. Hidden, with its screen
+// or by itself, it lets go of the pixels its picture keeps for drawing.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     std::optional<Picture> m_picture;
