@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QResource>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -91,6 +93,20 @@ std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &ta
     return whole;
 }
 
+// The metafile played onto a transparent image of pixels device pixels at ratio, as it shows
+// over a target of target logical pixels.
+QImage playLayer(const WmfMetafile &metafile, QSize pixels, qreal ratio, QSizeF target)
+{
+    // At the device pixel ratio, so that pens and text come out as played directly.
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    WmfPlayer::play(metafile, painter, QRectF(QPointF(0, 0), target));
+    painter.end();
+    return layer;
+}
+
 } // namespace
 
 struct Picture::Data
@@ -111,8 +127,17 @@ struct Picture::Data
     // The metafile played at the device pixels it was last drawn at, for the same reason.
     bool layered = false;
     mutable QImage rendered;
+    // A playing started ahead of the first draw, on a worker thread that reads only the
+    // metafile. Declared last, so that it is waited for before the metafile goes.
+    mutable std::future<QImage> ahead;
 
     bool decodesAgain() const { return !source.isEmpty() || !compressedResource.isEmpty(); }
+    // Waits for a playing started ahead and keeps what it played.
+    void finishAhead() const
+    {
+        if (ahead.valid())
+            rendered = ahead.get();
+    }
     const QImage &pixels() const;
 };
 
@@ -282,16 +307,10 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
             WmfPlayer::play(m_data->metafile, painter, target);
             return;
         }
-        if (m_data->rendered.size() != pixels->size()) {
-            // At the painter's device pixel ratio, so that pens and text come out as played directly.
-            QImage layer(pixels->size(), QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(painter.deviceTransform().m11());
-            layer.fill(Qt::transparent);
-            QPainter layerPainter(&layer);
-            WmfPlayer::play(m_data->metafile, layerPainter, QRectF(QPointF(0, 0), target.size()));
-            layerPainter.end();
-            m_data->rendered = std::move(layer);
-        }
+        m_data->finishAhead();
+        const qreal ratio = painter.deviceTransform().m11();
+        if (m_data->rendered.size() != pixels->size() || m_data->rendered.devicePixelRatio() != ratio)
+            m_data->rendered = playLayer(m_data->metafile, pixels->size(), ratio, target.size());
         // Whole device pixels onto whole device pixels: Qt copies the layer without resampling.
         painter.drawImage(target, m_data->rendered);
         return;
@@ -319,8 +338,24 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     painter.restore();
 }
 
+void Picture::playAhead(const QSizeF &target, qreal devicePixelRatio) const
+{
+    if (m_data->format != Format::Wmf || !m_data->layered || m_data->ahead.valid() || devicePixelRatio <= 0)
+        return;
+    const QSizeF device = target * devicePixelRatio;
+    const QSize pixels = device.toSize();
+    constexpr qreal kTolerance = 1e-6;
+    if (pixels.isEmpty() || qAbs(device.width() - pixels.width()) > kTolerance || qAbs(device.height() - pixels.height()) > kTolerance
+        || (m_data->rendered.size() == pixels && m_data->rendered.devicePixelRatio() == devicePixelRatio))
+        return;
+    m_data->ahead = std::async(std::launch::async, [data = m_data.get(), pixels, devicePixelRatio, target] {
+        return playLayer(data->metafile, pixels, devicePixelRatio, target);
+    });
+}
+
 void Picture::release() const
 {
+    m_data->finishAhead();
     m_data->scaled = QImage();
     m_data->rendered = QImage();
     if (m_data->decodesAgain())

@@ -10,6 +10,7 @@
 
 class QPainter;
 class QRectF;
+class QSizeF;
 
 namespace platform {
 
@@ -38,6 +39,11 @@ public:
     // Draws the picture scaled to target, at the painter's device resolution (a metafile is
     // played as vectors, bitmaps are resampled smoothly), so it stays crisp on high-DPI screens.
     void draw(QPainter &painter, const QRectF &target) const;
+
+    // Starts playing a metafile for a draw over target logical pixels, at whole device pixels
+    // of this ratio, on a worker thread, so that the first draw finds it played; the program
+    // goes on building the screen meanwhile. Bitmaps have nothing to play ahead.
+    void playAhead(const QSizeF &target, qreal devicePixelRatio) const;
 
     // Frees the pixels that draw keeps for the next drawing (the resampled bitmap, the played
     // metafile, the decoded bitmap); the next draw makes them again from the picture's data.

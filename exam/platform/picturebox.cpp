@@ -17,6 +17,7 @@ PictureBox::PictureBox(QWidget *screen, const QString &name)
 void PictureBox::setPicture(const Picture &picture)
 {
     m_picture = picture;
+    m_picture->playAhead(QSizeF(size()), devicePixelRatioF());
     update();
 }
 

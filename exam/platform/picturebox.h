@@ -17,6 +17,7 @@ class PictureBox : public QWidget
 public:
     PictureBox(QWidget *screen, const QString &name);
 
+    // A metafile starts playing for the box's present size (see Picture::playAhead).
     void setPicture(const Picture &picture);
     const std::optional<Picture> &picture() const { return m_picture; }
 
