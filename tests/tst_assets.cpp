@@ -188,7 +188,7 @@ private Q_SLOTS:
     void formatAndSize();
     void drawsAlikeAfterRelease_data() { formatAndSize_data(); }
     void drawsAlikeAfterRelease();
-    void titleArtIsStoredUncompressed_data();
+    void titleArtIsStoredUncompressed_data() { nothingEmbeddedBeyondTheContent_data(); }
     void titleArtIsStoredUncompressed();
     void nothingEmbeddedBeyondTheContent_data();
     void nothingEmbeddedBeyondTheContent();
@@ -280,13 +280,6 @@ void TestAssets::drawsAlikeAfterRelease()
         picture->release();
         QCOMPARE(draw(), before);
     }
-}
-
-void TestAssets::titleArtIsStoredUncompressed_data()
-{
-    QTest::addColumn<QString>("deliverable");
-    for (const Deliverable &d : deliverables())
-        QTest::addRow("%s", d.name) << QString::fromLatin1(d.name);
 }
 
 // The title art is read as the program starts, straight from the program's image; the rest is
