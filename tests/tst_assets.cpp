@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 
@@ -21,6 +22,8 @@
 #include <functional>
 #include <stdexcept>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 using platform::Picture;
 using namespace Qt::StringLiterals;
@@ -222,6 +225,10 @@ class TestAssets : public QObject
 private Q_SLOTS:
     void formatAndSize_data();
     void formatAndSize();
+    void drawsAlikeAfterRelease_data() { formatAndSize_data(); }
+    void drawsAlikeAfterRelease();
+    void titleArtIsStoredUncompressed_data() { nothingEmbeddedBeyondTheContent_data(); }
+    void titleArtIsStoredUncompressed();
     void nothingEmbeddedBeyondTheContent_data();
     void nothingEmbeddedBeyondTheContent();
     void iconImages_data();
@@ -294,6 +301,42 @@ void TestAssets::formatAndSize()
     QVERIFY2(picture, qPrintable(error));
     QCOMPARE(picture->format(), format);
     QCOMPARE(picture->storedSize(), size);
+}
+
+// A picture that let go of its pixels (its screen hidden) draws from the embedded data again
+// exactly as before: compressed or not, resampled or at its natural size.
+void TestAssets::drawsAlikeAfterRelease()
+{
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    QString error;
+    const auto picture = Picture::load(u":/%1/%2"_s.arg(deliverable, file), &error);
+    QVERIFY2(picture, qPrintable(error));
+    const QSize natural = picture->naturalSize();
+    for (const QSizeF target : {QSizeF(natural), QSizeF(natural) * 1.5}) {
+        const auto draw = [&] {
+            QImage image(target.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            picture->draw(painter, QRectF(QPointF(0, 0), target));
+            return image;
+        };
+        const QImage before = draw();
+        picture->release();
+        QCOMPARE(draw(), before);
+    }
+}
+
+// The title art is read as the program starts, straight from the program's image; the rest is
+// compressed (a statement panel shrinks to a tenth) and inflated at its screen's first showing.
+void TestAssets::titleArtIsStoredUncompressed()
+{
+    QFETCH(QString, deliverable);
+    const exam::ExamContent &content = ::deliverable(deliverable).content();
+    QCOMPARE(QResource(u":/%1/%2"_s.arg(deliverable, QString::fromLatin1(content.title.window.picture))).compressionAlgorithm(),
+             QResource::NoCompression);
+    const auto statement = QString::fromLatin1(content.questions[0].statement.picture);
+    QCOMPARE_NE(QResource(u":/%1/%2"_s.arg(deliverable, statement)).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void TestAssets::nothingEmbeddedBeyondTheContent_data()
