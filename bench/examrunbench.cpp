@@ -2,16 +2,20 @@
 // of its 34 screens (build, load, show, first paint) and of a whole scripted run (every key,
 // the total, retry, a second pass), with the process's peak memory; each against a baseline
 // measured in the same run: a plain window with as many labels and buttons as a question screen.
-// -v lists every first showing, in the order the run shows the screens.
+// -v lists every first showing, in the order the run shows the screens, and what is resident at
+// the end of the run: anonymous memory (heap, decoded pictures) and pages of files (libraries,
+// fonts, the program's embedded assets).
 
 #include "exam/exam.h"
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
+#include "exam/questiontemplate.h"
 #include "exams/deliverables.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -58,9 +62,18 @@ double baselineShowing()
     return timer.nsecsElapsed() / 1e6;
 }
 
-int formOfQuestion(int question)
+// The resident set as the kernel splits it, from /proc (empty where there is none).
+QByteArray residentSplit()
 {
-    return question == 1 ? 2 : question <= 20 ? question + 2 : question + 3;
+    QFile status(QStringLiteral("/proc/self/status"));
+    QByteArray split;
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("RssAnon") || line.startsWith("RssFile"))
+                split += ' ' + line.simplified();
+        }
+    }
+    return split;
 }
 
 QAbstractButton *button(exam::ScreenRegistry &registry, int form, const QString &name)
@@ -85,6 +98,7 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
 {
     const exam::ExamContent &content = deliverable.content();
     std::vector<double> firstShowings;
+    QByteArray resident;
     QElapsedTimer whole;
     whole.start();
     {
@@ -105,7 +119,7 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
             step(1, "Command1");
             step(34, "Command1");
             for (int q = 1; q <= 30; ++q) {
-                const int form = formOfQuestion(q);
+                const int form = exam::questionFormNumber(q);
                 button(registry, form, QStringLiteral("Option%1").arg(content.questions[q - 1].key))->click();
                 step(form, "Command1");
                 if (q == 20)
@@ -117,6 +131,7 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
         clickAndShow(registry, 3, "Command2");
         forward(false);
         clickAndShow(registry, 3, "Command1");
+        resident = residentSplit();
     }
     const double wholeMs = whole.nsecsElapsed() / 1e6;
     std::vector<double> sorted = firstShowings;
@@ -127,6 +142,7 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
                 deliverable.name, firstShowings.size(), sorted[sorted.size() / 2], sorted.back(), baseline,
                 sorted[sorted.size() / 2] / baseline, wholeMs, peakKilobytes());
     if (verbose) {
+        std::printf(" resident at the end of the run:%s\n", resident.constData());
         for (double ms : firstShowings)
             std::printf(" %.1f", ms);
         std::printf("\n");

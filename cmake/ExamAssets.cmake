@@ -1,9 +1,12 @@
-# exam_add_assets(TARGET <Deliverable>_content DELIVERABLE <Name> RECIPES <pictures.cpp>...)
+# exam_add_assets(TARGET <Deliverable>_content DELIVERABLE <Name> RECIPES <pictures.cpp>...
+#                 [UNCOMPRESSED <asset>...])
 # Builds assetgen_<Name> from the generator and the deliverable's recipes, runs it at build time
 # into the build tree and embeds every asset it writes into TARGET under ":/<Name>/". The
 # generator checks each file it writes; a failing or wrong asset fails the build.
+# Assets are embedded compressed, but for the UNCOMPRESSED ones: those the program reads as it
+# starts, straight from its own image, where inflating them would delay the first screen.
 function(exam_add_assets)
-    cmake_parse_arguments(ARG "" "TARGET;DELIVERABLE" "RECIPES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TARGET;DELIVERABLE" "RECIPES;UNCOMPRESSED" ${ARGN})
     foreach(required TARGET DELIVERABLE RECIPES)
         if(NOT ARG_${required})
             message(FATAL_ERROR "exam_add_assets: ${required} is missing")
@@ -27,13 +30,14 @@ function(exam_add_assets)
     add_custom_command(OUTPUT ${qrc}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
                 $<TARGET_FILE:${generator}> --out ${outdir} --qrc ${qrc} --prefix /${name}
+                --uncompressed "${ARG_UNCOMPRESSED}"
         DEPENDS ${generator}
         COMMENT "Generating the picture assets of ${name}"
         VERBATIM)
-    # Stored uncompressed: a program reads its assets straight from its own image, instead of
-    # inflating megabytes of metafile on the screen's first reference.
+    # Compressed with zstd wherever that saves a third or more: the program's resident pages
+    # then hold a bitmap once, as decoded, instead of twice.
     add_custom_command(OUTPUT ${rccout}
-        COMMAND Qt6::rcc --no-compress --name ${name}_assets --output ${rccout} ${qrc}
+        COMMAND Qt6::rcc --compress-algo zstd --threshold 33 --name ${name}_assets --output ${rccout} ${qrc}
         DEPENDS ${qrc} Qt6::rcc
         COMMENT "Embedding the picture assets of ${name}"
         VERBATIM)

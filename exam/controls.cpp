@@ -88,13 +88,14 @@ QWidget *makeControl(platform::Screen &screen, const ControlDesign &design,
     case ControlKind::PictureBox: {
         auto *box = new platform::PictureBox(&screen, QString::fromUtf8(design.name));
         box->setObjectName(QString::fromUtf8(design.name));
+        // Placed first: a picture starts playing for the box's size as soon as it is set.
+        placeControl(box, design.rect);
         if (design.picture) {
             if (auto picture = registry.picture(design.picture)) {
                 box->setPicture(*picture);
                 rememberAsset(box, "pictureAsset", design.picture);
             }
         }
-        placeControl(box, design.rect);
         return box;
     }
     }

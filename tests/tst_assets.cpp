@@ -3,20 +3,30 @@
 #include "exams/Qorvane/content.h"
 #include "exams/Tandrel/content.h"
 #include "exams/Vospreth/content.h"
+#include "exam/platform/wmfreader.h"
+#include "exam/platform/wmfrecords.h"
+#include "tools/assetgen/lettering.h"
+#include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
+#include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using platform::Picture;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -174,6 +184,38 @@ std::vector<QRect> except(const Ink &ink, const QRect &skip)
     return rest;
 }
 
+// A metafile of box twips whose records draw writes; the window maps the same twips.
+QByteArray metafile(QSize box, const std::function<void(assetgen::WmfWriter &)> &draw)
+{
+    assetgen::WmfWriter writer(QRect(QPoint(0, 0), box), assetgen::kTwipsPerInch);
+    writer.setWindowOrg(QPoint(0, 0));
+    writer.setWindowExt(box);
+    draw(writer);
+    return writer.finish(nullptr).value_or(QByteArray());
+}
+
+// How much black a metafile shows, played at scale onto white: the sum over its pixels of their
+// lack of red, in pixels of full black (white and pure red count for nothing).
+qreal blackInk(const QByteArray &data, qreal scale)
+{
+    const auto picture = Picture::fromData(data);
+    if (!picture)
+        return -1;
+    const QSizeF logical(picture->naturalSize());
+    QImage image((logical * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    picture->draw(painter, QRectF(QPointF(0, 0), logical));
+    painter.end();
+    qreal ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - qRed(image.pixel(x, y))) / 255.0;
+    }
+    return ink;
+}
+
 } // namespace
 
 class TestAssets : public QObject
@@ -183,12 +225,22 @@ class TestAssets : public QObject
 private Q_SLOTS:
     void formatAndSize_data();
     void formatAndSize();
+    void drawsAlikeAfterRelease_data() { formatAndSize_data(); }
+    void drawsAlikeAfterRelease();
+    void titleArtIsStoredUncompressed_data() { nothingEmbeddedBeyondTheContent_data(); }
+    void titleArtIsStoredUncompressed();
     void nothingEmbeddedBeyondTheContent_data();
     void nothingEmbeddedBeyondTheContent();
     void iconImages_data();
     void iconImages();
     void backgroundColour_data();
     void backgroundColour();
+    void decorationNeedsNoWidePen_data();
+    void decorationNeedsNoWidePen();
+    void outlineShowsAsWideAsItsPen_data();
+    void outlineShowsAsWideAsItsPen();
+    void lineShowsAsWideAsItsPen_data();
+    void lineShowsAsWideAsItsPen();
     void backgroundsAreCutFromOneTexture_data();
     void backgroundsAreCutFromOneTexture();
     void fractionBarSeparatesItsParts_data();
@@ -249,6 +301,42 @@ void TestAssets::formatAndSize()
     QVERIFY2(picture, qPrintable(error));
     QCOMPARE(picture->format(), format);
     QCOMPARE(picture->storedSize(), size);
+}
+
+// A picture that let go of its pixels (its screen hidden) draws from the embedded data again
+// exactly as before: compressed or not, resampled or at its natural size.
+void TestAssets::drawsAlikeAfterRelease()
+{
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    QString error;
+    const auto picture = Picture::load(u":/%1/%2"_s.arg(deliverable, file), &error);
+    QVERIFY2(picture, qPrintable(error));
+    const QSize natural = picture->naturalSize();
+    for (const QSizeF target : {QSizeF(natural), QSizeF(natural) * 1.5}) {
+        const auto draw = [&] {
+            QImage image(target.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            picture->draw(painter, QRectF(QPointF(0, 0), target));
+            return image;
+        };
+        const QImage before = draw();
+        picture->release();
+        QCOMPARE(draw(), before);
+    }
+}
+
+// The title art is read as the program starts, straight from the program's image; the rest is
+// compressed (a statement panel shrinks to a tenth) and inflated at its screen's first showing.
+void TestAssets::titleArtIsStoredUncompressed()
+{
+    QFETCH(QString, deliverable);
+    const exam::ExamContent &content = ::deliverable(deliverable).content();
+    QCOMPARE(QResource(u":/%1/%2"_s.arg(deliverable, QString::fromLatin1(content.title.window.picture))).compressionAlgorithm(),
+             QResource::NoCompression);
+    const auto statement = QString::fromLatin1(content.questions[0].statement.picture);
+    QCOMPARE_NE(QResource(u":/%1/%2"_s.arg(deliverable, statement)).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void TestAssets::nothingEmbeddedBeyondTheContent_data()
@@ -340,6 +428,100 @@ void TestAssets::backgroundColour()
 
 // A deliverable whose screens share a texture embeds it in crops: each smaller background is the
 // top left of its largest, so that the texture lines up from one screen to the next.
+// The title art, banners and clip-art fill their shapes: the player widens none of their pens.
+void TestAssets::decorationNeedsNoWidePen_data()
+{
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("file");
+    const QStringList decorations = {u"title.wmf"_s, u"banner1.wmf"_s, u"banner2.wmf"_s, u"target.wmf"_s, u"clipart.wmf"_s};
+    for (const Deliverable &d : deliverables()) {
+        for (const exam::AssetDesign &asset : d.content().assets) {
+            if (decorations.contains(QString::fromLatin1(asset.file)))
+                QTest::addRow("%s/%s", d.name, asset.file) << QString::fromLatin1(d.name) << QString::fromLatin1(asset.file);
+        }
+    }
+}
+
+void TestAssets::decorationNeedsNoWidePen()
+{
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    QString error;
+    const auto wmf = platform::WmfReader::read(resource(deliverable, file), &error);
+    QVERIFY2(wmf, qPrintable(error));
+    int fills = 0;
+    for (const platform::WmfRecord &record : wmf->records) {
+        fills += record.function == platform::wmf::PolyPolygon;
+        if (record.function != platform::wmf::CreatePenIndirect)
+            continue;
+        const bool none = (wmf->u16(record, 0) & platform::wmf::PenStyleMask) == platform::wmf::PenNull;
+        QVERIFY2(none || wmf->s16(record, 1) == 0, qPrintable(u"a pen %1 twips wide"_s.arg(wmf->s16(record, 1))));
+    }
+    QVERIFY(fills > 0);
+}
+
+// A shape outlined by the generator shows as much outline as the player draws with a round pen
+// of that width: the seam the player lines each pen-less fill with must not widen it.
+void TestAssets::outlineShowsAsWideAsItsPen_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("scale");
+    for (int width : {8, 16, 30, 45, 90}) {
+        for (qreal scale : {1.0, 2.0})
+            QTest::addRow("%d twips at %gx", width, scale) << width << scale;
+    }
+}
+
+void TestAssets::outlineShowsAsWideAsItsPen()
+{
+    QFETCH(int, width);
+    QFETCH(qreal, scale);
+    // An L with an inner corner and a disc, well inside the frame.
+    const QPolygon ell{{300, 300}, {1800, 300}, {1800, 900}, {900, 900}, {900, 2400}, {300, 2400}};
+    const QRect disc(1500, 1500, 900, 900);
+    const QSize box(2700, 2700);
+    const QByteArray penned = metafile(box, [&](assetgen::WmfWriter &writer) {
+        writer.selectObject(writer.createPen(Qt::black, width));
+        writer.selectObject(writer.createSolidBrush(Qt::red));
+        writer.polygon(ell);
+        writer.ellipse(disc);
+    });
+    const QByteArray filled = metafile(box, [&](assetgen::WmfWriter &writer) {
+        assetgen::fillSolid(writer, assetgen::polygonShape(ell), Qt::red, width, Qt::black);
+        assetgen::fillSolid(writer, assetgen::ellipseShape(disc), Qt::red, width, Qt::black);
+    });
+    const qreal expected = blackInk(penned, scale);
+    QVERIFY(expected > 0);
+    // Half a pixel more or less along every edge would be a sixth of the outline at 45 twips.
+    QVERIFY2(qAbs(blackInk(filled, scale) - expected) < expected * 0.06,
+             qPrintable(u"%1 pixels of outline for %2"_s.arg(blackInk(filled, scale)).arg(expected)));
+}
+
+// A line standing alone shows as wide as its pen at natural size, give or take the seams, which
+// add a little less than a pixel along slanted edges; one left a pixel too wide is a third off.
+void TestAssets::lineShowsAsWideAsItsPen_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {8, 20, 30, 70})
+        QTest::addRow("%d twips", width) << width;
+}
+
+void TestAssets::lineShowsAsWideAsItsPen()
+{
+    QFETCH(int, width);
+    const QPolygon line{{300, 300}, {2400, 900}, {600, 2400}};
+    const QSize box(2700, 2700);
+    const QByteArray penned = metafile(box, [&](assetgen::WmfWriter &writer) {
+        writer.selectObject(writer.createPen(Qt::black, width));
+        writer.polyline(line);
+    });
+    const QByteArray filled = metafile(box, [&](assetgen::WmfWriter &writer) { assetgen::strokeLine(writer, line, width, Qt::black); });
+    const qreal expected = blackInk(penned, 1);
+    QVERIFY(expected > 0);
+    QVERIFY2(qAbs(blackInk(filled, 1) - expected) < expected * 0.1,
+             qPrintable(u"%1 pixels of line for %2"_s.arg(blackInk(filled, 1)).arg(expected)));
+}
+
 void TestAssets::backgroundsAreCutFromOneTexture_data()
 {
     QTest::addColumn<QString>("deliverable");

@@ -262,20 +262,26 @@ private Q_SLOTS:
     }
 
     // A metafile drawn again and again onto a screen looks as when played directly, at any device
-    // pixel ratio and position, after it has been drawn at another size too.
+    // pixel ratio and position, after it has been drawn at another size too, or played ahead on a
+    // worker thread (for the ratio it is drawn at, or another).
     void metafileRedrawsAsPlayed_data()
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QPointF>("at");
-        QTest::addRow("ratio 1") << 1.0 << QPointF(10, 10);
-        QTest::addRow("ratio 2") << 2.0 << QPointF(10, 10);
-        QTest::addRow("ratio 1.5") << 1.5 << QPointF(10, 10);
-        QTest::addRow("between pixels") << 1.0 << QPointF(10.5, 10.25);
+        QTest::addColumn<qreal>("aheadRatio"); // 0: drawn at another size first instead
+        QTest::addRow("ratio 1") << 1.0 << QPointF(10, 10) << 0.0;
+        QTest::addRow("ratio 2") << 2.0 << QPointF(10, 10) << 0.0;
+        QTest::addRow("ratio 1.5") << 1.5 << QPointF(10, 10) << 0.0;
+        QTest::addRow("between pixels") << 1.0 << QPointF(10.5, 10.25) << 0.0;
+        QTest::addRow("played ahead") << 1.0 << QPointF(10, 10) << 1.0;
+        QTest::addRow("played ahead at ratio 2") << 2.0 << QPointF(10, 10) << 2.0;
+        QTest::addRow("played ahead for another ratio") << 2.0 << QPointF(10, 10) << 1.0;
     }
     void metafileRedrawsAsPlayed()
     {
         QFETCH(qreal, ratio);
         QFETCH(QPointF, at);
+        QFETCH(qreal, aheadRatio);
         assetgen::WmfWriter writer(QRect(0, 0, 1440, 960), 1440);
         writer.selectObject(writer.createPen(QColor(20, 40, 160), 45));
         writer.selectObject(writer.createSolidBrush(QColor(250, 200, 30)));
@@ -303,10 +309,14 @@ private Q_SLOTS:
         platform::WmfPlayer::play(*metafile, direct, target);
         direct.end();
 
-        QImage other = surface();
-        QPainter elsewhere(&other);
-        picture->draw(elsewhere, QRectF(0, 0, 50, 40));
-        elsewhere.end();
+        if (aheadRatio > 0) {
+            picture->playAhead(target.size(), aheadRatio);
+        } else {
+            QImage other = surface();
+            QPainter elsewhere(&other);
+            picture->draw(elsewhere, QRectF(0, 0, 50, 40));
+            elsewhere.end();
+        }
         for (int time = 0; time < 2; ++time) {
             QImage drawn = surface();
             QPainter painter(&drawn);

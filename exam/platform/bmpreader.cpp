@@ -171,13 +171,20 @@ std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
     return image;
 }
 
-std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *error)
+namespace {
+
+// A packed bitmap whose header, colour table and rows have been checked against its size.
+struct PackedDib
 {
-    const auto failed = [error](const QString &text) {
-        fail(error, u"embedded bitmap: "_s + text);
-        return std::nullopt;
-    };
     DibHeader header;
+    std::array<QRgb, 256> palette{};
+    QByteArrayView bits;
+};
+
+bool locatePackedDib(QByteArrayView dib, PackedDib &packed, QString *error)
+{
+    const auto failed = [error](const QString &text) { return fail(error, u"embedded bitmap: "_s + text); };
+    DibHeader &header = packed.header;
     QString why;
     if (!parseHeader(dib, header, &why))
         return failed(why);
@@ -187,7 +194,6 @@ std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *erro
     if (header.compression != kCompressionRgb)
         return failed(u"compressed pixel data (compression %1)"_s.arg(header.compression));
 
-    std::array<QRgb, 256> palette{};
     qint64 offset = header.headerSize;
     if (bpp <= 8) {
         const qint64 maxColors = qint64(1) << bpp;
@@ -199,7 +205,7 @@ std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *erro
             return failed(u"colour table truncated (%1 entries)"_s.arg(colors));
         for (qint64 i = 0; i < colors; ++i) {
             const auto *entry = reinterpret_cast<const uchar *>(dib.data() + offset + i * entrySize);
-            palette[size_t(i)] = qRgb(entry[2], entry[1], entry[0]);
+            packed.palette[size_t(i)] = qRgb(entry[2], entry[1], entry[0]);
         }
         offset += colors * entrySize;
     } else if (header.colorsUsed > 0 && !header.core) {
@@ -213,9 +219,32 @@ std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *erro
     if (pixelBytes > dib.size() - offset)
         return failed(u"pixel data truncated: %1 x %2 at %3 bits needs %4 bytes, found %5"_s
                           .arg(header.width).arg(rows).arg(bpp).arg(pixelBytes).arg(dib.size() - offset));
-    QImage image = decodeRows(header, palette, dib.sliced(offset, pixelBytes));
-    if (image.isNull())
-        return failed(u"out of memory for %1 x %2 pixels"_s.arg(header.width).arg(rows));
+    packed.bits = dib.sliced(offset, pixelBytes);
+    return true;
+}
+
+} // namespace
+
+std::optional<QSize> BmpReader::packedDibSize(QByteArrayView dib, QString *error)
+{
+    PackedDib packed;
+    if (!locatePackedDib(dib, packed, error))
+        return std::nullopt;
+    const DibHeader &header = packed.header;
+    return QSize(int(header.width), int(header.height < 0 ? -header.height : header.height));
+}
+
+std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *error)
+{
+    PackedDib packed;
+    if (!locatePackedDib(dib, packed, error))
+        return std::nullopt;
+    QImage image = decodeRows(packed.header, packed.palette, packed.bits);
+    if (image.isNull()) {
+        const qint64 rows = packed.header.height < 0 ? -packed.header.height : packed.header.height;
+        fail(error, u"embedded bitmap: out of memory for %1 x %2 pixels"_s.arg(packed.header.width).arg(rows));
+        return std::nullopt;
+    }
     return image;
 }
 

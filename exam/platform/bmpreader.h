@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -23,6 +24,9 @@ public:
     static std::optional<QImage> read(QByteArrayView data, QString *error);
     // Decodes a packed bitmap: info header, colour table, then the pixel rows.
     static std::optional<QImage> readPackedDib(QByteArrayView dib, QString *error);
+    // Checks a packed bitmap as readPackedDib does, without decoding its rows: its size in
+    // pixels, or nothing and what was wrong.
+    static std::optional<QSize> packedDibSize(QByteArrayView dib, QString *error);
 };
 
 } // namespace platform

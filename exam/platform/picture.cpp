@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QResource>
 
+#include <future>
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -91,12 +93,33 @@ std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &ta
     return whole;
 }
 
+// The metafile played onto a transparent image of pixels device pixels at ratio, as it shows
+// over a target of target logical pixels.
+QImage playLayer(const WmfMetafile &metafile, QSize pixels, qreal ratio, QSizeF target)
+{
+    // At the device pixel ratio, so that pens and text come out as played directly.
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    QPainter painter(&layer);
+    WmfPlayer::play(metafile, painter, QRectF(QPointF(0, 0), target));
+    painter.end();
+    return layer;
+}
+
 } // namespace
 
 struct Picture::Data
 {
     Format format = Format::Bmp;
-    QImage image;         // the bitmap; for an icon its largest image
+    // Where a bitmap's encoded data is kept to decode it again: the data itself, or the
+    // compressed resource that it is inflated from.
+    QByteArray source;
+    QString compressedResource;
+    QSize size;        // a bitmap's pixels
+    // The bitmap as decoded; for an icon its largest image. A bitmap drawn resampled keeps only
+    // the resampling, and decodes again where it is drawn at another size.
+    mutable QImage image;
     QList<QImage> images; // every image of an icon file
     WmfMetafile metafile;
     // The last resampling, kept because a screen repaints its pictures at every blink.
@@ -104,7 +127,30 @@ struct Picture::Data
     // The metafile played at the device pixels it was last drawn at, for the same reason.
     bool layered = false;
     mutable QImage rendered;
+    // A playing started ahead of the first draw, on a worker thread that reads only the
+    // metafile. Declared last, so that it is waited for before the metafile goes.
+    mutable std::future<QImage> ahead;
+
+    bool decodesAgain() const { return !source.isEmpty() || !compressedResource.isEmpty(); }
+    // Waits for a playing started ahead and keeps what it played.
+    void finishAhead() const
+    {
+        if (ahead.valid())
+            rendered = ahead.get();
+    }
+    const QImage &pixels() const;
 };
+
+const QImage &Picture::Data::pixels() const
+{
+    if (image.isNull() && decodesAgain()) {
+        const QByteArray data = source.isEmpty() ? QResource(compressedResource).uncompressedData() : source;
+        auto decoded = format == Format::Bmp ? BmpReader::read(data, nullptr) : readJpeg(data, nullptr);
+        if (decoded)
+            image = std::move(*decoded);
+    }
+    return image;
+}
 
 Picture::Picture(std::shared_ptr<const Data> data)
     : m_data(std::move(data))
@@ -113,28 +159,38 @@ Picture::Picture(std::shared_ptr<const Data> data)
 
 std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
 {
+    std::shared_ptr<Data> picture = decode(data, error);
+    if (!picture)
+        return std::nullopt;
+    return Picture(std::move(picture));
+}
+
+std::shared_ptr<Picture::Data> Picture::decode(const QByteArray &data, QString *error)
+{
     auto picture = std::make_shared<Data>();
     if (data.isEmpty()) {
         if (error)
             *error = u"picture data is empty"_s;
-        return std::nullopt;
+        return nullptr;
     }
     if (BmpReader::isBmp(data)) {
         auto image = BmpReader::read(data, error);
         if (!image)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Bmp;
         picture->image = *image;
+        picture->source = data;
     } else if (isAnyJpeg(data)) {
         auto image = readJpeg(data, error);
         if (!image)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Jpeg;
         picture->image = *image;
+        picture->source = data;
     } else if (IcoReader::isIco(data)) {
         auto images = IcoReader::read(data, error);
         if (!images)
-            return std::nullopt;
+            return nullptr;
         picture->format = Format::Ico;
         picture->images = *images;
         picture->image = picture->images.first();
@@ -145,11 +201,11 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
     } else if (WmfReader::isWmf(data)) {
         auto metafile = WmfReader::read(data, error);
         if (!metafile)
-            return std::nullopt;
+            return nullptr;
         if (!metafile->placeable) {
             if (error)
                 *error = u"WMF: no placeable header, so the picture has no size of its own"_s;
-            return std::nullopt;
+            return nullptr;
         }
         picture->format = Format::Wmf;
         picture->metafile = std::move(*metafile);
@@ -157,21 +213,31 @@ std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
     } else {
         if (error)
             *error = u"unknown picture format (not a BMP, JPEG, icon or metafile header)"_s;
-        return std::nullopt;
+        return nullptr;
     }
-    return Picture(std::move(picture));
+    picture->size = picture->image.size();
+    return picture;
 }
 
 std::optional<Picture> Picture::load(const QString &path, QString *error)
 {
     // An uncompressed resource is decoded where it lies in the program image, without a copy.
-    if (const QResource resource(path); resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
-                                        && resource.size() <= kMaxFileSize) {
+    if (const QResource resource(path); resource.isValid() && resource.size() <= kMaxFileSize) {
         QString why;
-        auto picture = fromData(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()), &why);
-        if (!picture && error)
-            *error = u"%1: %2"_s.arg(path, why);
-        return picture;
+        std::shared_ptr<Data> picture;
+        if (resource.compressionAlgorithm() == QResource::NoCompression) {
+            picture = decode(QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size()), &why);
+        } else if (picture = decode(resource.uncompressedData(), &why); picture && !picture->source.isEmpty()) {
+            // The inflated data is let go: a bitmap decoded again inflates it again.
+            picture->source.clear();
+            picture->compressedResource = path;
+        }
+        if (!picture) {
+            if (error)
+                *error = u"%1: %2"_s.arg(path, why);
+            return std::nullopt;
+        }
+        return Picture(std::move(picture));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -219,14 +285,14 @@ QSize Picture::naturalSize() const
         const double scale = kLogicalDpi / m_data->metafile.unitsPerInch;
         return QSize(qRound(box.width() * scale), qRound(box.height() * scale));
     }
-    return m_data->image.size();
+    return m_data->size;
 }
 
 QSize Picture::storedSize() const
 {
     if (m_data->format == Format::Wmf)
         return m_data->metafile.bounds.size();
-    return m_data->image.size();
+    return m_data->size;
 }
 
 void Picture::draw(QPainter &painter, const QRectF &target) const
@@ -241,29 +307,25 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
             WmfPlayer::play(m_data->metafile, painter, target);
             return;
         }
-        if (m_data->rendered.size() != pixels->size()) {
-            // At the painter's device pixel ratio, so that pens and text come out as played directly.
-            QImage layer(pixels->size(), QImage::Format_ARGB32_Premultiplied);
-            layer.setDevicePixelRatio(painter.deviceTransform().m11());
-            layer.fill(Qt::transparent);
-            QPainter layerPainter(&layer);
-            WmfPlayer::play(m_data->metafile, layerPainter, QRectF(QPointF(0, 0), target.size()));
-            layerPainter.end();
-            m_data->rendered = std::move(layer);
-        }
+        m_data->finishAhead();
+        const qreal ratio = painter.deviceTransform().m11();
+        if (m_data->rendered.size() != pixels->size() || m_data->rendered.devicePixelRatio() != ratio)
+            m_data->rendered = playLayer(m_data->metafile, pixels->size(), ratio, target.size());
         // Whole device pixels onto whole device pixels: Qt copies the layer without resampling.
         painter.drawImage(target, m_data->rendered);
         return;
     }
-    const QImage &image = m_data->image;
     // Resample once to the device pixels the target covers, so downscaling averages instead
     // of skipping pixels.
     const QRectF device = painter.deviceTransform().mapRect(target);
     const QSize pixels(qMax(1, qRound(device.width())), qMax(1, qRound(device.height())));
     const bool axisAligned = painter.deviceTransform().type() <= QTransform::TxScale;
-    if (axisAligned && pixels != image.size()) {
-        if (m_data->scaled.size() != pixels)
-            m_data->scaled = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (axisAligned && pixels != m_data->size) {
+        if (m_data->scaled.size() != pixels) {
+            m_data->scaled = m_data->pixels().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            if (m_data->decodesAgain())
+                m_data->image = QImage();
+        }
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, m_data->scaled);
@@ -272,8 +334,32 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
     }
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image);
+    painter.drawImage(target, m_data->pixels());
     painter.restore();
+}
+
+void Picture::playAhead(const QSizeF &target, qreal devicePixelRatio) const
+{
+    if (m_data->format != Format::Wmf || !m_data->layered || m_data->ahead.valid() || devicePixelRatio <= 0)
+        return;
+    const QSizeF device = target * devicePixelRatio;
+    const QSize pixels = device.toSize();
+    constexpr qreal kTolerance = 1e-6;
+    if (pixels.isEmpty() || qAbs(device.width() - pixels.width()) > kTolerance || qAbs(device.height() - pixels.height()) > kTolerance
+        || (m_data->rendered.size() == pixels && m_data->rendered.devicePixelRatio() == devicePixelRatio))
+        return;
+    m_data->ahead = std::async(std::launch::async, [data = m_data.get(), pixels, devicePixelRatio, target] {
+        return playLayer(data->metafile, pixels, devicePixelRatio, target);
+    });
+}
+
+void Picture::release() const
+{
+    m_data->finishAhead();
+    m_data->scaled = QImage();
+    m_data->rendered = QImage();
+    if (m_data->decodesAgain())
+        m_data->image = QImage();
 }
 
 QIcon Picture::toIcon() const
@@ -290,7 +376,7 @@ QIcon Picture::toIcon() const
         for (const QImage &image : std::as_const(m_data->images))
             icon.addPixmap(QPixmap::fromImage(image));
     } else {
-        icon.addPixmap(QPixmap::fromImage(m_data->image));
+        icon.addPixmap(QPixmap::fromImage(m_data->pixels()));
     }
     return icon;
 }

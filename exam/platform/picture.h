@@ -10,6 +10,7 @@
 
 class QPainter;
 class QRectF;
+class QSizeF;
 
 namespace platform {
 
@@ -39,6 +40,15 @@ public:
     // played as vectors, bitmaps are resampled smoothly), so it stays crisp on high-DPI screens.
     void draw(QPainter &painter, const QRectF &target) const;
 
+    // Starts playing a metafile for a draw over target logical pixels, at whole device pixels
+    // of this ratio, on a worker thread, so that the first draw finds it played; the program
+    // goes on building the screen meanwhile. Bitmaps have nothing to play ahead.
+    void playAhead(const QSizeF &target, qreal devicePixelRatio) const;
+
+    // Frees the pixels that draw keeps for the next drawing (the resampled bitmap, the played
+    // metafile, the decoded bitmap); the next draw makes them again from the picture's data.
+    void release() const;
+
     // Every image of an icon file; for other formats the picture as one image.
     QIcon toIcon() const;
 
@@ -46,6 +56,7 @@ public:
 
 private:
     explicit Picture(std::shared_ptr<const Data> data);
+    static std::shared_ptr<Data> decode(const QByteArray &data, QString *error);
     std::shared_ptr<const Data> m_data;
 };
 

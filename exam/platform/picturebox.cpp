@@ -17,6 +17,7 @@ PictureBox::PictureBox(QWidget *screen, const QString &name)
 void PictureBox::setPicture(const Picture &picture)
 {
     m_picture = picture;
+    m_picture->playAhead(QSizeF(size()), devicePixelRatioF());
     update();
 }
 
@@ -26,6 +27,13 @@ void PictureBox::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     m_picture->draw(painter, QRectF(rect()));
+}
+
+void PictureBox::hideEvent(QHideEvent *event)
+{
+    if (m_picture)
+        m_picture->release();
+    QWidget::hideEvent(event);
 }
 
 } // namespace platform

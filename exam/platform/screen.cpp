@@ -40,6 +40,7 @@ void Screen::setBackColor(StoredColor color)
 void Screen::setPicture(const Picture &picture)
 {
     m_picture = picture;
+    m_picture->playAhead(QSizeF(picture.naturalSize()), devicePixelRatioF());
     update();
 }
 

@@ -468,11 +468,11 @@ private:
 
     void bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop)
     {
-        if (r.image < 0 || r.image >= m_metafile.images.size()) {
+        QImage image = m_metafile.bitmap(r);
+        if (image.isNull()) {
             patternBlit(destination, rop);
             return;
         }
-        QImage image = m_metafile.images[r.image];
         // Source rows count from the bitmap's bottom edge.
         source.moveTop(image.height() - source.bottom());
         if (destination.width() < 0 || destination.height() < 0) {
@@ -550,7 +550,7 @@ private:
             create(font(r));
             break;
         case DibCreatePatternBrush:
-            create(BrushObject{r.image >= 0 ? QBrush(m_metafile.images.value(r.image)) : QBrush(Qt::black), false});
+            create(BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
             break;
         case CreatePalette:
         case CreatePatternBrush:
@@ -713,14 +713,14 @@ private:
                    m_metafile.u32(r, 0));
             break;
         case DibStretchBlt:
-            if (r.image < 0)
+            if (r.bitmap < 0)
                 patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0));
             else
                 bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
                        m_metafile.u32(r, 0));
             break;
         case DibBitBlt:
-            if (r.image < 0)
+            if (r.bitmap < 0)
                 patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0));
             else
                 bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),

@@ -240,14 +240,13 @@ private:
     {
         const QByteArrayView dib = m_metafile.bytes(*m_record, fromWord, 2 * (m_record->words - fromWord));
         QString why;
-        auto image = BmpReader::readPackedDib(dib, &why);
-        if (!image)
+        const std::optional<QSize> size = BmpReader::packedDibSize(dib, &why);
+        if (!size)
             return fail(why);
-        m_pixels += qint64(image->width()) * image->height();
+        m_pixels += qint64(size->width()) * size->height();
         if (m_pixels > WmfReader::kMaxImagePixels)
             return fail(u"embedded bitmaps exceed %1 pixels in all"_s.arg(WmfReader::kMaxImagePixels));
-        m_record->image = int(m_metafile.images.size());
-        m_metafile.images.append(*image);
+        m_record->bitmap = fromWord;
         return true;
     }
 
@@ -285,6 +284,14 @@ QByteArrayView WmfMetafile::bytes(const WmfRecord &record, qsizetype word, qsize
     const qsizetype start = record.offset + 2 * word;
     const qsizetype available = qMin(2 * (record.words - word), data.size() - start);
     return QByteArrayView(data).sliced(start, qBound(qsizetype(0), count, available));
+}
+
+QImage WmfMetafile::bitmap(const WmfRecord &record) const
+{
+    if (record.bitmap < 0)
+        return {};
+    const auto image = BmpReader::readPackedDib(bytes(record, record.bitmap, 2 * (record.words - record.bitmap)), nullptr);
+    return image ? *image : QImage();
 }
 
 bool WmfReader::isWmf(QByteArrayView head)

@@ -17,11 +17,12 @@ struct WmfRecord
     quint16 function = 0;
     qsizetype offset = 0; // of the first parameter word
     qsizetype words = 0;  // parameter words
-    int image = -1;       // the decoded bitmap of a bitmap record, an index into WmfMetafile::images
+    qsizetype bitmap = -1; // the word where a bitmap record's checked packed bitmap starts, or -1
 };
 
 // A metafile whose records have been checked: every count fits its record, every object index
-// names a live object, every embedded bitmap is decoded.
+// names a live object, every embedded bitmap can be decoded. The bitmaps are decoded only when
+// played, so that a metafile that holds a photograph keeps no copy of its pixels.
 struct WmfMetafile
 {
     QByteArray data;
@@ -32,7 +33,6 @@ struct WmfMetafile
     int unitsPerInch = 0; // 0 for a metafile without a placeable header
     int objectCount = 0;
     QList<WmfRecord> records;
-    QList<QImage> images;
 
     // Parameter word i of a record, read as signed or unsigned (0 beyond the record).
     qint16 s16(const WmfRecord &record, qsizetype i) const;
@@ -41,6 +41,8 @@ struct WmfMetafile
     quint32 u32(const WmfRecord &record, qsizetype i) const;
     // Bytes of the parameters from word i on (count clipped to the record).
     QByteArrayView bytes(const WmfRecord &record, qsizetype word, qsizetype count) const;
+    // The decoded bitmap of a bitmap record; null where it has none or memory runs out.
+    QImage bitmap(const WmfRecord &record) const;
 };
 
 // Checks a metafile (placeable or standard header) and yields its records.

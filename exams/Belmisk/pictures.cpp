@@ -332,37 +332,25 @@ void drawTarget(WmfWriter &writer, QSize box)
 
     const QPoint centre(box.width() * 40 / 100, box.height() * 62 / 100);
     const int ring = radius / 11;
-    const int white = writer.createSolidBrush(Qt::white);
-    const int blue = writer.createSolidBrush(QColor(0, 70, 170));
-    const int pen = writer.createPen(Qt::white, 24);
-    writer.selectObject(pen);
     for (int i = 4; i >= 1; --i) {
-        writer.selectObject(i % 2 == 0 ? white : blue);
         const int r = ring * i;
-        writer.ellipse(QRect(centre.x() - r, centre.y() - r * 9 / 10, 2 * r, 2 * r * 9 / 10));
+        fillSolid(writer, ellipseShape(QRect(centre.x() - r, centre.y() - r * 9 / 10, 2 * r, 2 * r * 9 / 10)), i % 2 == 0 ? QColor(Qt::white) : QColor(0, 70, 170), 24, Qt::white);
     }
     // The arrow, shaft and feathers pointing to the centre from the upper right.
     const QPointF tip(centre);
     const QPointF direction = QPointF(-1, 0.8) / std::hypot(1.0, 0.8);
     const QPointF normal(-direction.y(), direction.x());
     const QPointF tail = tip - direction * radius * 0.55;
-    writer.selectObject(white);
-    const int arrowPen = writer.createPen(QColor(0, 30, 100), 12);
-    writer.selectObject(arrowPen);
+    auto arrowPart = [&writer](const QPolygonF &points) {
+        fillSolid(writer, polygonShape(points.toPolygon()), Qt::white, 12, QColor(0, 30, 100));
+    };
     const qreal shaft = 90;
-    writer.polygon(QPolygonF{tip - normal * shaft / 2, tail - normal * shaft / 2, tail + normal * shaft / 2,
-                             tip + normal * shaft / 2}.toPolygon());
+    arrowPart({tip - normal * shaft / 2, tail - normal * shaft / 2, tail + normal * shaft / 2, tip + normal * shaft / 2});
     for (int f = 0; f < 2; ++f) {
         const QPointF base = tail + direction * (f * 130.0);
-        writer.polygon(QPolygonF{base, base - direction * 220 + normal * 200, base - direction * 300 + normal * 200,
-                                 base - direction * 60}.toPolygon());
-        writer.polygon(QPolygonF{base, base - direction * 220 - normal * 200, base - direction * 300 - normal * 200,
-                                 base - direction * 60}.toPolygon());
+        arrowPart({base, base - direction * 220 + normal * 200, base - direction * 300 + normal * 200, base - direction * 60});
+        arrowPart({base, base - direction * 220 - normal * 200, base - direction * 300 - normal * 200, base - direction * 60});
     }
-    writer.deleteObject(arrowPen);
-    writer.deleteObject(pen);
-    writer.deleteObject(blue);
-    writer.deleteObject(white);
 }
 
 // Where the result screen's total shows on the clip-art, in the clip-art's own units: across, the
@@ -386,24 +374,16 @@ void drawClipart(WmfWriter &writer, QSize)
     arm.closeSubpath();
     fillSolid(writer, arm, QColor(255, 210, 0), 24, outline);
 
-    // The card, held up in the upper right.
+    // The card, held up in the upper right, and the hand gripping its lower edge.
     const QRect card(kCardCentre.x() - 470, kCardCentre.y() - 340, 940, 680);
-    const int cardPen = writer.createPen(outline, 24);
-    const int cardBrush = writer.createSolidBrush(QColor(255, 69, 0));
-    writer.selectObject(cardPen);
-    writer.selectObject(cardBrush);
-    writer.rectangle(card);
-    // The hand gripping the card's lower edge.
-    const int hand = writer.createSolidBrush(QColor(255, 210, 0));
-    writer.selectObject(hand);
-    writer.ellipse(QRect(2100, 700, 260, 220));
+    fillSolid(writer, rectShape(card), QColor(255, 69, 0), 24, outline);
+    const QColor yellow(255, 210, 0);
+    fillSolid(writer, ellipseShape(QRect(2100, 700, 260, 220)), yellow, 24, outline);
 
     // The face, its eyes and the grin with its teeth.
-    writer.ellipse(QRect(face.x() - radius, face.y() - radius, 2 * radius, 2 * radius));
-    const int black = writer.createSolidBrush(Qt::black);
-    writer.selectObject(black);
-    writer.ellipse(QRect(face.x() - 330, face.y() - 300, 170, 250));
-    writer.ellipse(QRect(face.x() + 160, face.y() - 300, 170, 250));
+    fillSolid(writer, ellipseShape(QRect(face.x() - radius, face.y() - radius, 2 * radius, 2 * radius)), yellow, 24, outline);
+    for (int left : {face.x() - 330, face.x() + 160})
+        fillSolid(writer, ellipseShape(QRect(left, face.y() - 300, 170, 250)), Qt::black, 24, outline);
     QPainterPath grin;
     grin.moveTo(face + QPoint(-500, 120));
     grin.cubicTo(QPointF(face + QPoint(-350, 650)), QPointF(face + QPoint(350, 650)), QPointF(face + QPoint(500, 120)));
@@ -413,23 +393,20 @@ void drawClipart(WmfWriter &writer, QSize)
     teeth.addRect(QRectF(face.x() - 520, face.y() + 100, 1040, 130));
     fillSolid(writer, grin.intersected(teeth), Qt::white, 12, outline);
 
-    // The graduation cap: the board seen at an angle, the skull cap under it and the tassel.
-    writer.selectObject(black);
-    writer.polygon(QPolygon{{face.x() - 380, face.y() - 560}, {face.x() + 380, face.y() - 560},
-                            {face.x() + 420, face.y() - 760}, {face.x() - 420, face.y() - 760}});
-    writer.polygon(QPolygon{{face.x() - 920, face.y() - 900}, {face.x(), face.y() - 1180},
-                            {face.x() + 920, face.y() - 900}, {face.x(), face.y() - 640}});
-    const int tasselPen = writer.createPen(QColor(255, 200, 0), 30);
-    writer.selectObject(tasselPen);
-    writer.moveTo({face.x(), face.y() - 910});
-    writer.lineTo({face.x() - 700, face.y() - 820});
-    writer.lineTo({face.x() - 720, face.y() - 420});
-    const int tassel = writer.createSolidBrush(QColor(255, 200, 0));
-    writer.selectObject(tassel);
-    writer.rectangle(QRect(face.x() - 770, face.y() - 470, 100, 170));
-
-    for (int object : {tassel, tasselPen, black, hand, cardBrush, cardPen})
-        writer.deleteObject(object);
+    // The graduation cap: the board seen at an angle, the skull cap under it and the tassel; the
+    // cap's edges are drawn as thin as the teeth's.
+    fillSolid(writer,
+              polygonShape({{face.x() - 380, face.y() - 560}, {face.x() + 380, face.y() - 560},
+                            {face.x() + 420, face.y() - 760}, {face.x() - 420, face.y() - 760}}),
+              Qt::black, 12, outline);
+    fillSolid(writer,
+              polygonShape({{face.x() - 920, face.y() - 900}, {face.x(), face.y() - 1180},
+                            {face.x() + 920, face.y() - 900}, {face.x(), face.y() - 640}}),
+              Qt::black, 12, outline);
+    const QColor tassel(255, 200, 0);
+    strokeLine(writer, QPolygon{{face.x(), face.y() - 910}, {face.x() - 700, face.y() - 820}, {face.x() - 720, face.y() - 420}},
+               30, tassel);
+    fillSolid(writer, rectShape(QRect(face.x() - 770, face.y() - 470, 100, 170)), tassel, 30, tassel);
 }
 
 // --- Title art: a photograph of people with headsets at computer screens, and the title ---------

@@ -354,34 +354,25 @@ void target(WmfWriter &w)
     turned.rotate(-12);
     turned.scale(0.62, 1.0);
     const QColor blue(20, 80, 200), navy(10, 30, 100), white(255, 255, 255);
-    const int outline = w.createPen(navy, 30);
-    w.selectObject(outline);
+    // Every part has the same navy outline.
+    auto outlined = [&w, navy](const QPainterPath &path, QColor colour) { fillSolid(w, path, colour, 30, navy); };
     // The stand behind the face.
-    const int legBrush = w.createSolidBrush(QColor(70, 120, 220));
-    w.selectObject(legBrush);
-    w.polygon(QPolygon({QPoint(1500, 2600), QPoint(1640, 2600), QPoint(1200, 3500), QPoint(1060, 3500)}));
-    w.polygon(QPolygon({QPoint(1700, 2600), QPoint(1840, 2600), QPoint(2320, 3500), QPoint(2180, 3500)}));
+    const QColor leg(70, 120, 220);
+    outlined(polygonShape(QPolygon({QPoint(1500, 2600), QPoint(1640, 2600), QPoint(1200, 3500), QPoint(1060, 3500)})), leg);
+    outlined(polygonShape(QPolygon({QPoint(1700, 2600), QPoint(1840, 2600), QPoint(2320, 3500), QPoint(2180, 3500)})), leg);
     // The face's rim, seen edge-on at the side turned away.
-    const int rimBrush = w.createSolidBrush(navy);
-    w.selectObject(rimBrush);
     QPainterPath rim;
     rim.addEllipse(QPointF(90, 0), 1500, 1500);
-    w.addPath(turned.map(rim));
+    outlined(turned.map(rim), navy);
     const qreal radii[] = {1500, 1220, 940, 660, 380};
     for (std::size_t i = 0; i < std::size(radii); ++i) {
-        const int brush = w.createSolidBrush(i % 2 == 0 ? blue : white);
-        w.selectObject(brush);
         QPainterPath ring;
         ring.addEllipse(QPointF(0, 0), radii[i], radii[i]);
-        w.addPath(turned.map(ring));
-        w.selectObject(rimBrush);
-        w.deleteObject(brush);
+        outlined(turned.map(ring), i % 2 == 0 ? blue : white);
     }
-    const int bull = w.createSolidBrush(white);
-    w.selectObject(bull);
     QPainterPath centreSpot;
     centreSpot.addEllipse(QPointF(0, 0), 130, 130);
-    w.addPath(turned.map(centreSpot));
+    outlined(turned.map(centreSpot), white);
     // The arrow comes in from the upper right; its head is buried in the centre.
     const QPointF tip = centre;
     const QPointF tail(3250, 380);
@@ -389,17 +380,12 @@ void target(WmfWriter &w)
     const QPointF along = (tail - tip) / shaft.length();
     const QPointF across(-along.y(), along.x());
     auto point = [&](qreal a, qreal b) { return (tip + along * a + across * b).toPoint(); };
-    w.polygon(QPolygon({point(0, -40), point(shaft.length(), -40), point(shaft.length(), 40), point(0, 40)}));
-    const int feather = w.createSolidBrush(blue);
-    w.selectObject(feather);
+    outlined(polygonShape(QPolygon({point(0, -40), point(shaft.length(), -40), point(shaft.length(), 40), point(0, 40)})), white);
     for (qreal side : {-1.0, 1.0}) {
-        w.polygon(QPolygon({point(shaft.length() - 650, side * 40), point(shaft.length() - 250, side * 300),
-                            point(shaft.length() + 40, side * 300), point(shaft.length() - 150, side * 40)}));
+        outlined(polygonShape(QPolygon({point(shaft.length() - 650, side * 40), point(shaft.length() - 250, side * 300),
+                                    point(shaft.length() + 40, side * 300), point(shaft.length() - 150, side * 40)})),
+                 blue);
     }
-    w.selectObject(bull);
-    w.deleteObject(feather);
-    w.deleteObject(legBrush);
-    w.deleteObject(rimBrush);
 }
 
 // The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the

@@ -478,45 +478,26 @@ void banner2(WmfWriter &writer)
 // A blue target seen at an angle, on its stand, an arrow in its centre.
 void target(WmfWriter &writer)
 {
-    const int nullPen = writer.createPen(Qt::black, 0, Qt::NoPen);
-    const int legPen = writer.createPen(QColor(90, 60, 30), 90);
-    writer.selectObject(legPen);
-    writer.moveTo(QPoint(1500, 2600));
-    writer.lineTo(QPoint(1000, 3500));
-    writer.moveTo(QPoint(1900, 2600));
-    writer.lineTo(QPoint(2500, 3500));
-    writer.selectObject(nullPen);
+    const QColor wood(90, 60, 30);
+    strokeLine(writer, QPolygon({QPoint(1500, 2600), QPoint(1000, 3500)}), 90, wood);
+    strokeLine(writer, QPolygon({QPoint(1900, 2600), QPoint(2500, 3500)}), 90, wood);
     const QPoint centre(1700, 1750);
     const QColor rings[] = {QColor(0, 0, 160), QColor(255, 255, 255), QColor(0, 70, 220), QColor(255, 255, 255),
                             QColor(30, 130, 255), QColor(255, 255, 255), QColor(0, 0, 190)};
-    const int rimPen = writer.createPen(QColor(0, 0, 90), 30);
+    const QColor rim(0, 0, 90);
     // Turned away to the left, the target shows the thickness of its board on the right.
-    const int edge = writer.createSolidBrush(QColor(0, 0, 100));
-    writer.selectObject(rimPen);
-    writer.selectObject(edge);
-    writer.ellipse(QRect(centre.x() - 1450 + 160, centre.y() - 1650, 2 * 1450, 2 * 1650));
-    writer.deleteObject(edge);
+    fillSolid(writer, ellipseShape(QRect(centre.x() - 1450 + 160, centre.y() - 1650, 2 * 1450, 2 * 1650)), QColor(0, 0, 100),
+              30, rim);
     for (int i = 0; i < 7; ++i) {
         const int rx = 1450 - i * 200 - i * 12;
         const int ry = 1650 - i * 228;
-        const int brush = writer.createSolidBrush(rings[i]);
-        writer.selectObject(i == 0 ? rimPen : nullPen);
-        writer.selectObject(brush);
-        writer.ellipse(QRect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
-        writer.deleteObject(brush);
+        fillSolid(writer, ellipseShape(QRect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry)), rings[i], i == 0 ? 30 : 0, rim);
     }
     // The arrow comes from the upper right; its shaft ends in the centre.
-    const int shaftPen = writer.createPen(QColor(60, 40, 20), 70);
-    writer.selectObject(shaftPen);
-    writer.moveTo(centre);
-    writer.lineTo(QPoint(3200, 250));
-    const int feather = writer.createSolidBrush(QColor(220, 30, 30));
-    writer.selectObject(nullPen);
-    writer.selectObject(feather);
-    writer.polygon(QPolygon({QPoint(3000, 450), QPoint(3380, 200), QPoint(3300, 620)}));
-    writer.polygon(QPolygon({QPoint(2800, 650), QPoint(3180, 400), QPoint(3100, 820)}));
-    for (int slot : {feather, shaftPen, rimPen, legPen, nullPen})
-        writer.deleteObject(slot);
+    strokeLine(writer, QPolygon({centre, QPoint(3200, 250)}), 70, QColor(60, 40, 20));
+    const QColor feather(220, 30, 30);
+    fillSolid(writer, polygonShape(QPolygon({QPoint(3000, 450), QPoint(3380, 200), QPoint(3300, 620)})), feather);
+    fillSolid(writer, polygonShape(QPolygon({QPoint(2800, 650), QPoint(3180, 400), QPoint(3100, 820)})), feather);
 }
 
 } // namespace

@@ -16,7 +16,10 @@ int main(int argc, char *argv[])
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder for the assets."), QStringLiteral("dir"));
     const QCommandLineOption qrcOption(QStringLiteral("qrc"), QStringLiteral("The qrc file to write."), QStringLiteral("file"));
     const QCommandLineOption prefixOption(QStringLiteral("prefix"), QStringLiteral("Resource prefix."), QStringLiteral("prefix"));
-    parser.addOptions({outOption, qrcOption, prefixOption});
+    const QCommandLineOption uncompressedOption(QStringLiteral("uncompressed"),
+                                                QStringLiteral("Assets to embed uncompressed, separated by semicolons."),
+                                                QStringLiteral("names"));
+    parser.addOptions({outOption, qrcOption, prefixOption, uncompressedOption});
     parser.addHelpOption();
     parser.process(app);
     if (!parser.isSet(outOption) || !parser.isSet(qrcOption) || !parser.isSet(prefixOption)) {
@@ -43,7 +46,8 @@ int main(int argc, char *argv[])
     if (!errors.isEmpty())
         return 1;
     QString error;
-    if (!generator.writeQrc(parser.value(qrcOption), parser.value(prefixOption), &error)) {
+    if (!generator.writeQrc(parser.value(qrcOption), parser.value(prefixOption),
+                            parser.value(uncompressedOption).split(u';', Qt::SkipEmptyParts), &error)) {
         std::fprintf(stderr, "assetgen: %s\n", qPrintable(error));
         return 1;
     }

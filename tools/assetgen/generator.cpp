@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <algorithm>
+
 #include <exception>
 
 #include <utility>
@@ -91,11 +93,19 @@ QStringList Generator::writeAll(const QString &outDir)
     return errors;
 }
 
-bool Generator::writeQrc(const QString &qrcPath, const QString &prefix, QString *error) const
+bool Generator::writeQrc(const QString &qrcPath, const QString &prefix, const QStringList &uncompressed, QString *error) const
 {
+    for (const QString &name : uncompressed) {
+        if (std::none_of(m_recipes.begin(), m_recipes.end(), [&name](const Recipe &recipe) { return recipe.fileName == name; })) {
+            *error = QStringLiteral("%1 is to be stored uncompressed, but no recipe writes it").arg(name);
+            return false;
+        }
+    }
     QByteArray text = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"" + prefix.toUtf8() + "\">\n";
-    for (const Recipe &recipe : m_recipes)
-        text += "  <file>" + recipe.fileName.toUtf8() + "</file>\n";
+    for (const Recipe &recipe : m_recipes) {
+        const QByteArray attributes = uncompressed.contains(recipe.fileName) ? " compression-algorithm=\"none\"" : "";
+        text += "  <file" + attributes + ">" + recipe.fileName.toUtf8() + "</file>\n";
+    }
     text += "</qresource>\n</RCC>\n";
 
     QSaveFile file(qrcPath);

@@ -16,7 +16,7 @@ public:
 
     // Returns one message per failed asset, naming it; empty when every asset was written.
     QStringList writeAll(const QString &outDir);
-    bool writeQrc(const QString &qrcPath, const QString &prefix, QString *error) const;
+    bool writeQrc(const QString &qrcPath, const QString &prefix, const QStringList &uncompressed, QString *error) const;
 
 private:
     Recipes m_recipes;

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QPainterPath>
 #include <QPoint>
+#include <QPolygon>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -20,12 +22,21 @@ namespace assetgen {
 // that fits box and centred in it; coordinates are the box's (metafile logical units). Joined
 // letters that overlap are merged into one outline, so that no overlap shows as a hole.
 QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box);
-// Fills path in one colour; with an outline width, the outline in outlineColour.
+
+// Shapes are written filled, without a pen, and a round pen as the shape of its ink, so that the
+// player widens no pen; an outline or line thinner than a pixel (15 twips) is a hairline.
+
+// Fills path in one colour; with an outline width, a round pen's outline in outlineColour.
 void fillSolid(WmfWriter &writer, const QPainterPath &path, QColor colour, int outlineWidth = 0,
                QColor outlineColour = Qt::black);
 
-// Draws the outline of path alone, width wide in outlineColour.
-void strokeOutline(WmfWriter &writer, const QPainterPath &path, int width, QColor colour);
+// The ink of a round pen width wide along the open line.
+void strokeLine(WmfWriter &writer, const QPolygon &line, int width, QColor colour);
+
+// Shapes for fillSolid: a closed polygon, a rectangle and the ellipse in a box.
+QPainterPath polygonShape(const QPolygon &points);
+QPainterPath rectShape(const QRect &box);
+QPainterPath ellipseShape(const QRect &box);
 
 // How a line of lettering is coloured: stepped horizontal bands from top to bottom (a
 // metafile has no gradients), an optional outline and an optional offset shadow.

@@ -336,7 +336,7 @@ QPolygonF simplified(const QPolygonF &line, qreal tolerance)
 
 } // namespace
 
-void WmfWriter::addPath(const QPainterPath &path, const QTransform &toLogical, qreal tolerance)
+QList<QPolygon> WmfWriter::pathPolygons(const QPainterPath &path, const QTransform &toLogical, qreal tolerance)
 {
     QList<QPolygon> polygons;
     for (const QPolygonF &subpath : path.toSubpathPolygons(toLogical)) {
@@ -346,6 +346,12 @@ void WmfWriter::addPath(const QPainterPath &path, const QTransform &toLogical, q
         if (polygon.size() >= 3)
             polygons.append(polygon);
     }
+    return polygons;
+}
+
+void WmfWriter::addPath(const QPainterPath &path, const QTransform &toLogical, qreal tolerance)
+{
+    const QList<QPolygon> polygons = pathPolygons(path, toLogical, tolerance);
     if (polygons.isEmpty())
         return;
     setPolyFillMode(path.fillRule());

@@ -68,6 +68,10 @@ public:
     // with the selected brush under the path's fill rule (the fill mode is set to it). Points
     // that keep the outline within tolerance logical units of the curve are dropped.
     void addPath(const QPainterPath &path, const QTransform &toLogical = {}, qreal tolerance = 0);
+    // The polygons that addPath writes for path: its outlines in logical units, simplified,
+    // without a repeated closing point, none of fewer than three points.
+    static QList<QPolygon> pathPolygons(const QPainterPath &path, const QTransform &toLogical = {},
+                                        qreal tolerance = 0);
 
     // Text in the selected font's character set; fails when a character has no byte there.
     void textOut(const QPoint &at, const QString &text);
