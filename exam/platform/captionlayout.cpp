@@ -79,6 +79,8 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     , m_devicePixelRatio(device->devicePixelRatioF())
     , m_layout(withLineSeparators(caption), kind == ControlKind::CommandButton ? font : withoutUnderline(font), device)
 {
+    // Without its cache a layout shapes its text again at every drawing.
+    m_layout.setCacheEnabled(true);
     const QRect area = captionArea(kind, QRect(QPoint(0, 0), control));
     if (kind == ControlKind::CommandButton)
         layOutCentred(area, device);
