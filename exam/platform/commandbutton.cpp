@@ -22,6 +22,12 @@ void CommandButton::setFontSpec(const FontSpec &spec)
     setFont(toQFont(spec));
 }
 
+void CommandButton::showEvent(QShowEvent *event)
+{
+    keepCaptionLayout(ControlKind::CommandButton, size(), text(), font(), this, m_captionLayout);
+    QPushButton::showEvent(event);
+}
+
 void CommandButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

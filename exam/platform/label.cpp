@@ -74,6 +74,12 @@ void Label::setBorderStyle(int style)
     update();
 }
 
+void Label::showEvent(QShowEvent *event)
+{
+    keepCaptionLayout(ControlKind::Label, size(), m_caption, font(), this, m_captionLayout);
+    QWidget::showEvent(event);
+}
+
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

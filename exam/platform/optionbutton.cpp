@@ -83,6 +83,12 @@ void OptionButton::setFlatAppearance(bool flat)
     update();
 }
 
+void OptionButton::showEvent(QShowEvent *event)
+{
+    keepCaptionLayout(ControlKind::OptionButton, size(), text(), font(), this, m_captionLayout);
+    QPushButton::showEvent(event);
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
