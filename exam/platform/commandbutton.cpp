@@ -22,9 +22,14 @@ void CommandButton::setFontSpec(const FontSpec &spec)
     setFont(toQFont(spec));
 }
 
-void CommandButton::showEvent(QShowEvent *event)
+void CommandButton::layOutCaption()
 {
     keepCaptionLayout(ControlKind::CommandButton, size(), text(), font(), this, m_captionLayout);
+}
+
+void CommandButton::showEvent(QShowEvent *event)
+{
+    layOutCaption();
     QPushButton::showEvent(event);
 }
 

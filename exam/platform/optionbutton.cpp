@@ -83,9 +83,14 @@ void OptionButton::setFlatAppearance(bool flat)
     update();
 }
 
-void OptionButton::showEvent(QShowEvent *event)
+void OptionButton::layOutCaption()
 {
     keepCaptionLayout(ControlKind::OptionButton, size(), text(), font(), this, m_captionLayout);
+}
+
+void OptionButton::showEvent(QShowEvent *event)
+{
+    layOutCaption();
     QPushButton::showEvent(event);
 }
 
