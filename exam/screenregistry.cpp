@@ -53,6 +53,7 @@ platform::Screen &ScreenRegistry::screen(int form)
     if (loaded.blink())
         loaded.blink()->start();
     loaded.load();
+    loaded.window().layOutCaptions();
     return loaded.window();
 }
 

@@ -186,11 +186,17 @@ void CaptionLayout::draw(QPainter &painter, QPoint control) const
         painter.fillRect(underline.translated(control), painter.pen().color());
 }
 
+void keepCaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+                       const QPaintDevice *device, std::optional<CaptionLayout> &kept)
+{
+    if (!kept || !kept->isFor(kind, control, caption, font, device))
+        kept.emplace(kind, control, caption, font, device);
+}
+
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
                  std::optional<CaptionLayout> &kept)
 {
-    if (!kept || !kept->isFor(kind, control.size(), caption, painter.font(), painter.device()))
-        kept.emplace(kind, control.size(), caption, painter.font(), painter.device());
+    keepCaptionLayout(kind, control.size(), caption, painter.font(), painter.device(), kept);
     kept->draw(painter, control.topLeft());
 }
 

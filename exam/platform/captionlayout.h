@@ -56,6 +56,12 @@ private:
     QList<QRectF> m_underlines;   // in the control
 };
 
+// Lays a caption out into `kept`, unless it is laid out there for these already. A control calls
+// it as it is shown, so that its fonts load and its text shapes while the screen's picture is
+// still being played, not after it in the first paint.
+void keepCaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+                       const QPaintDevice *device, std::optional<CaptionLayout> &kept);
+
 // Draws a caption as drawCaption does, through the layout kept in `kept`: laid out anew only
 // where it was laid out for another caption, font, size or resolution.
 void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,

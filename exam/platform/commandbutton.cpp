@@ -22,6 +22,17 @@ void CommandButton::setFontSpec(const FontSpec &spec)
     setFont(toQFont(spec));
 }
 
+void CommandButton::layOutCaption()
+{
+    keepCaptionLayout(ControlKind::CommandButton, size(), text(), font(), this, m_captionLayout);
+}
+
+void CommandButton::showEvent(QShowEvent *event)
+{
+    layOutCaption();
+    QPushButton::showEvent(event);
+}
+
 void CommandButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

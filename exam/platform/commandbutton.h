@@ -15,6 +15,8 @@ class CommandButton : public QPushButton
 
 public:
     CommandButton(QWidget *screen, const QString &name);
+    // Lays the caption out for the control's present size and font, as it will be drawn.
+    void layOutCaption();
 
     QString caption() const { return text(); }
     void setCaption(const QString &caption) { setText(caption); }
@@ -23,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     FontSpec m_fontSpec;

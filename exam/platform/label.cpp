@@ -38,6 +38,10 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    // A caption written on a loaded screen (a mark on the hidden result screen) is laid out as
+    // it is written, not all together at the screen's showing.
+    if (m_captionLayout)
+        layOutCaption();
     update();
 }
 
@@ -72,6 +76,17 @@ void Label::setBorderStyle(int style)
         return;
     m_borderStyle = style;
     update();
+}
+
+void Label::layOutCaption()
+{
+    keepCaptionLayout(ControlKind::Label, size(), m_caption, font(), this, m_captionLayout);
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    layOutCaption();
+    QWidget::showEvent(event);
 }
 
 void Label::paintEvent(QPaintEvent *)

@@ -19,6 +19,8 @@ class Label : public QWidget
 
 public:
     Label(QWidget *screen, const QString &name);
+    // Lays the caption out for the control's present size and font, as it will be drawn.
+    void layOutCaption();
 
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
@@ -36,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_caption;

@@ -83,6 +83,17 @@ void OptionButton::setFlatAppearance(bool flat)
     update();
 }
 
+void OptionButton::layOutCaption()
+{
+    keepCaptionLayout(ControlKind::OptionButton, size(), text(), font(), this, m_captionLayout);
+}
+
+void OptionButton::showEvent(QShowEvent *event)
+{
+    layOutCaption();
+    QPushButton::showEvent(event);
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

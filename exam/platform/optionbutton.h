@@ -22,6 +22,8 @@ class OptionButton : public QPushButton
 
 public:
     OptionButton(Screen *screen, const QString &name);
+    // Lays the caption out for the control's present size and font, as it will be drawn.
+    void layOutCaption();
 
     bool value() const { return isChecked(); }
     // Value = false releases the button without a Click; Value = true is never set by the
@@ -45,6 +47,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     Screen *m_screen;

@@ -1,5 +1,8 @@
 #include "exam/platform/screen.h"
 
+#include "exam/platform/commandbutton.h"
+#include "exam/platform/label.h"
+#include "exam/platform/optionbutton.h"
 #include "exam/platform/twips.h"
 
 #include <QAbstractButton>
@@ -81,6 +84,16 @@ void Screen::hideScreen()
     // the backing store behind it (a full-window image each): the next showing makes new ones
     // at the same place and draws the screen afresh.
     destroy();
+}
+
+void Screen::layOutCaptions()
+{
+    for (Label *label : findChildren<Label *>(Qt::FindDirectChildrenOnly))
+        label->layOutCaption();
+    for (CommandButton *button : findChildren<CommandButton *>(Qt::FindDirectChildrenOnly))
+        button->layOutCaption();
+    for (OptionButton *button : findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+        button->layOutCaption();
 }
 
 void Screen::paintEvent(QPaintEvent *event)

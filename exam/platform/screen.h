@@ -38,6 +38,9 @@ public:
     // Hide: the screen becomes invisible and keeps every control's state; its window system
     // window and backing store are released until it is shown again.
     void hideScreen();
+    // Lays out the captions of its labels and buttons ahead of the first showing: a screen
+    // loaded hidden does that work then, instead of when it is shown.
+    void layOutCaptions();
 
     // The exclusive group that the screen's option buttons join.
     QButtonGroup *optionGroup() { return &m_optionGroup; }
