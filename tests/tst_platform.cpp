@@ -1,5 +1,6 @@
 #include "exam/platform/colors.h"
 #include "exam/platform/commandbutton.h"
+#include "exam/platform/fonts.h"
 #include "exam/platform/label.h"
 #include "exam/platform/line.h"
 #include "exam/platform/optionbutton.h"
@@ -454,10 +455,11 @@ private Q_SLOTS:
         Screen screen(u"Form4"_s, QSize(3000, 3000));
         platform::CommandButton button(&screen, u"Command2"_s);
         button.setCaption(u"<< السابق"_s);
-        button.setFontSpec({.face = "MS Sans Serif", .size = 9.75, .weight = 400, .underline = false, .charset = 178});
+        const platform::FontSpec font{.face = "MS Sans Serif", .size = 9.75, .weight = 400, .underline = false, .charset = 178};
+        button.setFontSpec(font);
         QCOMPARE(button.caption(), u"<< السابق"_s);
         QCOMPARE(button.font().pointSizeF(), 9.75);
-        QCOMPARE(button.font().family(), u"MS Sans Serif"_s);
+        QCOMPARE(button.font(), platform::toQFont(font));
         QVERIFY(button.shortcut().isEmpty());
     }
 

@@ -61,6 +61,11 @@ QFont toQFont(const FontSpec &spec)
     installFontSubstitutions();
     const FaceSubstitute *substitute = findSubstitute(spec.face);
     QFont font(QString::fromUtf8(spec.face));
+    // The substitutes by name, as the table would resolve the face: Qt then looks the fallback
+    // fonts of Arabic text up once for each Latin substitute, not once for each face naming it
+    // (a font configuration query of a few milliseconds on a screen's first showing).
+    if (substitute)
+        font.setFamilies({QString::fromLatin1(substitute->latin), QString::fromLatin1(substitute->arabic)});
     font.setPointSizeF(spec.size * (substitute ? substitute->sizeFactor : 1.0));
     font.setWeight(QFont::Weight(std::clamp(spec.weight, 1, 1000)));
     font.setUnderline(spec.underline);

@@ -11,7 +11,7 @@ namespace platform {
 // so that captions shape correctly and fit their controls as designed.
 QFont toQFont(const FontSpec &spec);
 
-// Installs the substitution table into QFont; the controls call it before their first font.
+// Installs the substitution table into QFont, for the faces that metafiles name.
 void installFontSubstitutions();
 
 } // namespace platform
