@@ -304,7 +304,8 @@ void TestAssets::formatAndSize()
 }
 
 // A picture that let go of its pixels (its screen hidden) draws from the embedded data again
-// exactly as before: compressed or not, resampled or at its natural size.
+// exactly as before: compressed or not, resampled or at its natural size, and as when it was
+// decoded or played ahead on a worker thread.
 void TestAssets::drawsAlikeAfterRelease()
 {
     QFETCH(QString, deliverable);
@@ -313,6 +314,7 @@ void TestAssets::drawsAlikeAfterRelease()
     const auto picture = Picture::load(u":/%1/%2"_s.arg(deliverable, file), &error);
     QVERIFY2(picture, qPrintable(error));
     const QSize natural = picture->naturalSize();
+    picture->playAhead(QSizeF(natural), 1.0);
     for (const QSizeF target : {QSizeF(natural), QSizeF(natural) * 1.5}) {
         const auto draw = [&] {
             QImage image(target.toSize(), QImage::Format_RGB32);

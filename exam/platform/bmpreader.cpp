@@ -131,13 +131,13 @@ bool BmpReader::isBmp(QByteArrayView head)
     return head.size() >= 2 && head[0] == 'B' && head[1] == 'M';
 }
 
-std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
+namespace {
+
+// Checks a BMP file through to its last row; on success header and bits describe its pixels.
+bool locateBmp(QByteArrayView data, DibHeader &header, QByteArrayView &bits, QString *error)
 {
-    const auto failed = [error](const QString &text) {
-        fail(error, u"BMP: "_s + text);
-        return std::nullopt;
-    };
-    if (!isBmp(data))
+    const auto failed = [error](const QString &text) { return fail(error, u"BMP: "_s + text); };
+    if (!BmpReader::isBmp(data))
         return failed(u"no \"BM\" signature"_s);
     if (data.size() < kFileHeaderSize)
         return failed(u"file header truncated (%1 bytes)"_s.arg(data.size()));
@@ -146,7 +146,6 @@ std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
         return failed(u"file truncated: header says %1 bytes, found %2"_s.arg(declaredSize).arg(data.size()));
     const quint32 pixelOffset = u32At(data, 10);
 
-    DibHeader header;
     QString why;
     if (!parseHeader(data.sliced(kFileHeaderSize), header, &why))
         return failed(why);
@@ -165,10 +164,33 @@ std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
     if (pixelBytes > data.size() - qint64(pixelOffset))
         return failed(u"pixel data truncated: %1 x %2 needs %3 bytes from offset %4, file has %5"_s
                           .arg(header.width).arg(rows).arg(pixelBytes).arg(pixelOffset).arg(data.size()));
-    QImage image = decodeRows(header, {}, data.sliced(pixelOffset, pixelBytes));
-    if (image.isNull())
-        return failed(u"out of memory for %1 x %2 pixels"_s.arg(header.width).arg(rows));
+    bits = data.sliced(pixelOffset, pixelBytes);
+    return true;
+}
+
+} // namespace
+
+std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
+{
+    DibHeader header;
+    QByteArrayView bits;
+    if (!locateBmp(data, header, bits, error))
+        return std::nullopt;
+    QImage image = decodeRows(header, {}, bits);
+    if (image.isNull()) {
+        fail(error, u"BMP: out of memory for %1 x %2 pixels"_s.arg(header.width).arg(header.height < 0 ? -header.height : header.height));
+        return std::nullopt;
+    }
     return image;
+}
+
+std::optional<QSize> BmpReader::size(QByteArrayView data, QString *error)
+{
+    DibHeader header;
+    QByteArrayView bits;
+    if (!locateBmp(data, header, bits, error))
+        return std::nullopt;
+    return QSize(int(header.width), int(header.height < 0 ? -header.height : header.height));
 }
 
 namespace {

@@ -22,6 +22,9 @@ public:
     static bool isBmp(QByteArrayView head);
     // Decodes a BMP file; on failure returns nothing and says what was wrong.
     static std::optional<QImage> read(QByteArrayView data, QString *error);
+    // Checks a BMP file as read does, without decoding its rows: its size in pixels, or nothing
+    // and what was wrong.
+    static std::optional<QSize> size(QByteArrayView data, QString *error);
     // Decodes a packed bitmap: info header, colour table, then the pixel rows.
     static std::optional<QImage> readPackedDib(QByteArrayView dib, QString *error);
     // Checks a packed bitmap as readPackedDib does, without decoding its rows: its size in

@@ -136,19 +136,31 @@ struct Picture::Data
     void finishAhead() const
     {
         if (ahead.valid())
-            rendered = ahead.get();
+            (format == Format::Wmf ? rendered : image) = ahead.get();
     }
+    // The bitmap's encoded data, inflated where it is stored compressed.
+    QByteArray encoded() const;
+    // The bitmap decoded from its encoded data; reads nothing of the picture but its format.
+    QImage decoded(const QByteArray &data) const;
     const QImage &pixels() const;
 };
 
+QByteArray Picture::Data::encoded() const
+{
+    return source.isEmpty() ? QResource(compressedResource).uncompressedData() : source;
+}
+
+QImage Picture::Data::decoded(const QByteArray &data) const
+{
+    auto image = format == Format::Bmp ? BmpReader::read(data, nullptr) : readJpeg(data, nullptr);
+    return image ? *image : QImage();
+}
+
 const QImage &Picture::Data::pixels() const
 {
-    if (image.isNull() && decodesAgain()) {
-        const QByteArray data = source.isEmpty() ? QResource(compressedResource).uncompressedData() : source;
-        auto decoded = format == Format::Bmp ? BmpReader::read(data, nullptr) : readJpeg(data, nullptr);
-        if (decoded)
-            image = std::move(*decoded);
-    }
+    finishAhead();
+    if (image.isNull() && decodesAgain())
+        image = decoded(encoded());
     return image;
 }
 
@@ -174,12 +186,14 @@ std::shared_ptr<Picture::Data> Picture::decode(const QByteArray &data, QString *
         return nullptr;
     }
     if (BmpReader::isBmp(data)) {
-        auto image = BmpReader::read(data, error);
-        if (!image)
+        // Checked through to its last row here, decoded where it is first drawn.
+        const std::optional<QSize> size = BmpReader::size(data, error);
+        if (!size)
             return nullptr;
         picture->format = Format::Bmp;
-        picture->image = *image;
+        picture->size = *size;
         picture->source = data;
+        return picture;
     } else if (isAnyJpeg(data)) {
         auto image = readJpeg(data, error);
         if (!image)
@@ -340,7 +354,23 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
 
 void Picture::playAhead(const QSizeF &target, qreal devicePixelRatio) const
 {
-    if (m_data->format != Format::Wmf || !m_data->layered || m_data->ahead.valid() || devicePixelRatio <= 0)
+    if (m_data->ahead.valid() || devicePixelRatio <= 0)
+        return;
+    if (m_data->format == Format::Bmp) {
+        // Worth a thread of its own only for a screen-sized bitmap: a smaller one decodes in
+        // about the time a thread takes to start, and each thread leaves its own heap behind.
+        constexpr qint64 kPixelsWorthAhead = 256 * 1024;
+        if (m_data->image.isNull() && m_data->decodesAgain() && qint64(m_data->size.width()) * m_data->size.height() >= kPixelsWorthAhead)
+        {
+            // Inflated here, on the program's own heap: memory that a worker thread allocates
+            // and frees again stays resident with that thread's heap.
+            m_data->ahead = std::async(std::launch::async, [data = m_data.get(), encoded = m_data->encoded()] {
+                return data->decoded(encoded);
+            });
+        }
+        return;
+    }
+    if (m_data->format != Format::Wmf || !m_data->layered)
         return;
     const QSizeF device = target * devicePixelRatio;
     const QSize pixels = device.toSize();

@@ -42,7 +42,7 @@ public:
 
     // Starts playing a metafile for a draw over target logical pixels, at whole device pixels
     // of this ratio, on a worker thread, so that the first draw finds it played; the program
-    // goes on building the screen meanwhile. Bitmaps have nothing to play ahead.
+    // goes on building the screen meanwhile. A screen-sized bitmap is decoded there the same way.
     void playAhead(const QSizeF &target, qreal devicePixelRatio) const;
 
     // Frees the pixels that draw keeps for the next drawing (the resampled bitmap, the played
