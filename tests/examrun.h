@@ -47,6 +47,22 @@ inline int formOfQuestion(int question)
     return question <= 20 ? question + 2 : question + 3;
 }
 
+// The blink design of a title, intro or result screen, nothing where the screen does not blink.
+inline const exam::BlinkDesign *blinkOf(const exam::ExamContent &content, int form)
+{
+    switch (form) {
+    case 1:
+        return content.title.blink ? &*content.title.blink : nullptr;
+    case 34:
+        return content.intro1.blink ? &*content.intro1.blink : nullptr;
+    case 23:
+        return content.intro2.blink ? &*content.intro2.blink : nullptr;
+    case 3:
+        return &content.result.blink;
+    }
+    return nullptr;
+}
+
 inline int markLabelOf(int question)
 {
     if (question <= 10)

@@ -85,21 +85,6 @@ int tickAll(ExamRun &run)
     return fired;
 }
 
-const exam::BlinkDesign *blinkOf(const exam::ExamContent &content, int form)
-{
-    switch (form) {
-    case kTitle:
-        return content.title.blink ? &*content.title.blink : nullptr;
-    case 34:
-        return content.intro1.blink ? &*content.intro1.blink : nullptr;
-    case kIntro2:
-        return content.intro2.blink ? &*content.intro2.blink : nullptr;
-    case kResult:
-        return &content.result.blink;
-    }
-    return nullptr;
-}
-
 // Whether the screen shows the look that its blink phase sets.
 QString lookDifference(ExamRun &run, int form, std::span<const exam::PropertySet> sets)
 {

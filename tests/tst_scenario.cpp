@@ -59,21 +59,6 @@ void verifyBlinkLook(ExamRun &run, int form, std::span<const exam::PropertySet> 
     }
 }
 
-const exam::BlinkDesign *blinkOf(const exam::ExamContent &content, int form)
-{
-    switch (form) {
-    case kTitle:
-        return content.title.blink ? &*content.title.blink : nullptr;
-    case kIntro1:
-        return content.intro1.blink ? &*content.intro1.blink : nullptr;
-    case kIntro2:
-        return content.intro2.blink ? &*content.intro2.blink : nullptr;
-    case kResult:
-        return &content.result.blink;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class ScenarioTest : public QObject
