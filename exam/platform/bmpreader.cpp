@@ -36,6 +36,16 @@ struct DibHeader
     bool core = false; // colour table entries of 3 bytes instead of 4
 };
 
+qint64 rowCount(const DibHeader &header)
+{
+    return header.height < 0 ? -header.height : header.height;
+}
+
+QSize pixelSize(const DibHeader &header)
+{
+    return QSize(int(header.width), int(rowCount(header)));
+}
+
 bool parseHeader(QByteArrayView data, DibHeader &header, QString *error)
 {
     if (data.size() < 4)
@@ -63,7 +73,7 @@ bool parseHeader(QByteArrayView data, DibHeader &header, QString *error)
     }
     if (planes != 1)
         return fail(error, u"bitmap has %1 planes (must be 1)"_s.arg(planes));
-    const qint64 rows = header.height < 0 ? -header.height : header.height;
+    const qint64 rows = rowCount(header);
     if (header.width <= 0 || rows == 0)
         return fail(error, u"bitmap dimensions %1 x %2 are not positive"_s.arg(header.width).arg(header.height));
     if (header.width > BmpReader::kMaxSide || rows > BmpReader::kMaxSide
@@ -80,7 +90,7 @@ qint64 rowStride(const DibHeader &header)
 // Decodes uncompressed rows; bits must hold at least stride * rows bytes.
 QImage decodeRows(const DibHeader &header, const std::array<QRgb, 256> &palette, QByteArrayView bits)
 {
-    const qint64 rows = header.height < 0 ? -header.height : header.height;
+    const qint64 rows = rowCount(header);
     const bool topDown = header.height < 0;
     const qint64 stride = rowStride(header);
     const int width = int(header.width);
@@ -159,7 +169,7 @@ bool locateBmp(QByteArrayView data, DibHeader &header, QByteArrayView &bits, QSt
     if (pixelOffset < headersEnd || pixelOffset > quint64(data.size()))
         return failed(u"pixel data offset %1 outside the file (headers end at %2, file has %3 bytes)"_s
                           .arg(pixelOffset).arg(headersEnd).arg(data.size()));
-    const qint64 rows = header.height < 0 ? -header.height : header.height;
+    const qint64 rows = rowCount(header);
     const qint64 pixelBytes = rowStride(header) * rows; // bounded by kMaxSide, no overflow
     if (pixelBytes > data.size() - qint64(pixelOffset))
         return failed(u"pixel data truncated: %1 x %2 needs %3 bytes from offset %4, file has %5"_s
@@ -178,7 +188,7 @@ std::optional<QImage> BmpReader::read(QByteArrayView data, QString *error)
         return std::nullopt;
     QImage image = decodeRows(header, {}, bits);
     if (image.isNull()) {
-        fail(error, u"BMP: out of memory for %1 x %2 pixels"_s.arg(header.width).arg(header.height < 0 ? -header.height : header.height));
+        fail(error, u"BMP: out of memory for %1 x %2 pixels"_s.arg(header.width).arg(rowCount(header)));
         return std::nullopt;
     }
     return image;
@@ -190,7 +200,7 @@ std::optional<QSize> BmpReader::size(QByteArrayView data, QString *error)
     QByteArrayView bits;
     if (!locateBmp(data, header, bits, error))
         return std::nullopt;
-    return QSize(int(header.width), int(header.height < 0 ? -header.height : header.height));
+    return pixelSize(header);
 }
 
 namespace {
@@ -236,7 +246,7 @@ bool locatePackedDib(QByteArrayView dib, PackedDib &packed, QString *error)
             return failed(u"colour table truncated (%1 entries)"_s.arg(header.colorsUsed));
         offset += header.colorsUsed * 4;
     }
-    const qint64 rows = header.height < 0 ? -header.height : header.height;
+    const qint64 rows = rowCount(header);
     const qint64 pixelBytes = rowStride(header) * rows;
     if (pixelBytes > dib.size() - offset)
         return failed(u"pixel data truncated: %1 x %2 at %3 bits needs %4 bytes, found %5"_s
@@ -253,7 +263,7 @@ std::optional<QSize> BmpReader::packedDibSize(QByteArrayView dib, QString *error
     if (!locatePackedDib(dib, packed, error))
         return std::nullopt;
     const DibHeader &header = packed.header;
-    return QSize(int(header.width), int(header.height < 0 ? -header.height : header.height));
+    return pixelSize(header);
 }
 
 std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *error)
@@ -263,8 +273,7 @@ std::optional<QImage> BmpReader::readPackedDib(QByteArrayView dib, QString *erro
         return std::nullopt;
     QImage image = decodeRows(packed.header, packed.palette, packed.bits);
     if (image.isNull()) {
-        const qint64 rows = packed.header.height < 0 ? -packed.header.height : packed.header.height;
-        fail(error, u"embedded bitmap: out of memory for %1 x %2 pixels"_s.arg(packed.header.width).arg(rows));
+        fail(error, u"embedded bitmap: out of memory for %1 x %2 pixels"_s.arg(packed.header.width).arg(rowCount(packed.header)));
         return std::nullopt;
     }
     return image;

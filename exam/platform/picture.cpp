@@ -76,6 +76,21 @@ bool drawsOnlyOver(const WmfMetafile &metafile)
     return true;
 }
 
+bool isWhole(qreal value)
+{
+    constexpr qreal kTolerance = 1e-6;
+    return qAbs(value - qRound(value)) <= kTolerance;
+}
+
+// A size in device pixels, where it is a non-empty size in whole pixels.
+std::optional<QSize> wholeSize(const QSizeF &device)
+{
+    const QSize whole(qRound(device.width()), qRound(device.height()));
+    if (whole.isEmpty() || !isWhole(device.width()) || !isWhole(device.height()))
+        return std::nullopt;
+    return whole;
+}
+
 // The device pixels that target covers, where it covers whole pixels and the painter only moves
 // and scales by the device pixel ratio.
 std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &target)
@@ -84,13 +99,11 @@ std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &ta
     if (painter.worldTransform().type() > QTransform::TxTranslate || toDevice.type() > QTransform::TxScale
         || toDevice.m11() != toDevice.m22() || toDevice.m11() <= 0)
         return std::nullopt;
-    const QRectF device = painter.deviceTransform().mapRect(target);
-    const QRect whole(qRound(device.left()), qRound(device.top()), qRound(device.width()), qRound(device.height()));
-    constexpr qreal kTolerance = 1e-6;
-    if (whole.isEmpty() || qAbs(device.left() - whole.left()) > kTolerance || qAbs(device.top() - whole.top()) > kTolerance
-        || qAbs(device.width() - whole.width()) > kTolerance || qAbs(device.height() - whole.height()) > kTolerance)
+    const QRectF device = toDevice.mapRect(target);
+    const std::optional<QSize> size = wholeSize(device.size());
+    if (!size || !isWhole(device.left()) || !isWhole(device.top()))
         return std::nullopt;
-    return whole;
+    return QRect(QPoint(qRound(device.left()), qRound(device.top())), *size);
 }
 
 // The metafile played onto a transparent image of pixels device pixels at ratio, as it shows
@@ -127,12 +140,13 @@ struct Picture::Data
     // The metafile played at the device pixels it was last drawn at, for the same reason.
     bool layered = false;
     mutable QImage rendered;
-    // A playing started ahead of the first draw, on a worker thread that reads only the
-    // metafile. Declared last, so that it is waited for before the metafile goes.
+    // A metafile's playing or a bitmap's decoding started ahead of the first draw, on a worker
+    // thread that reads only the picture's data. Declared last, so that it is waited for
+    // before that data goes.
     mutable std::future<QImage> ahead;
 
     bool decodesAgain() const { return !source.isEmpty() || !compressedResource.isEmpty(); }
-    // Waits for a playing started ahead and keeps what it played.
+    // Waits for the work started ahead and keeps what it made.
     void finishAhead() const
     {
         if (ahead.valid())
@@ -360,8 +374,8 @@ void Picture::playAhead(const QSizeF &target, qreal devicePixelRatio) const
         // Worth a thread of its own only for a screen-sized bitmap: a smaller one decodes in
         // about the time a thread takes to start, and each thread leaves its own heap behind.
         constexpr qint64 kPixelsWorthAhead = 256 * 1024;
-        if (m_data->image.isNull() && m_data->decodesAgain() && qint64(m_data->size.width()) * m_data->size.height() >= kPixelsWorthAhead)
-        {
+        const qint64 pixels = qint64(m_data->size.width()) * m_data->size.height();
+        if (m_data->image.isNull() && m_data->decodesAgain() && pixels >= kPixelsWorthAhead) {
             // Inflated here, on the program's own heap: memory that a worker thread allocates
             // and frees again stays resident with that thread's heap.
             m_data->ahead = std::async(std::launch::async, [data = m_data.get(), encoded = m_data->encoded()] {
@@ -372,13 +386,10 @@ void Picture::playAhead(const QSizeF &target, qreal devicePixelRatio) const
     }
     if (m_data->format != Format::Wmf || !m_data->layered)
         return;
-    const QSizeF device = target * devicePixelRatio;
-    const QSize pixels = device.toSize();
-    constexpr qreal kTolerance = 1e-6;
-    if (pixels.isEmpty() || qAbs(device.width() - pixels.width()) > kTolerance || qAbs(device.height() - pixels.height()) > kTolerance
-        || (m_data->rendered.size() == pixels && m_data->rendered.devicePixelRatio() == devicePixelRatio))
+    const std::optional<QSize> pixels = wholeSize(target * devicePixelRatio);
+    if (!pixels || (m_data->rendered.size() == *pixels && m_data->rendered.devicePixelRatio() == devicePixelRatio))
         return;
-    m_data->ahead = std::async(std::launch::async, [data = m_data.get(), pixels, devicePixelRatio, target] {
+    m_data->ahead = std::async(std::launch::async, [data = m_data.get(), pixels = *pixels, devicePixelRatio, target] {
         return playLayer(data->metafile, pixels, devicePixelRatio, target);
     });
 }

@@ -14,17 +14,18 @@ class QSizeF;
 
 namespace platform {
 
-// A decoded picture asset: a 24-bit BMP, a JFIF JPEG, an icon file or a placeable metafile.
-// Copies share the decoded data.
+// A checked picture asset: a 24-bit BMP, a JFIF JPEG, an icon file or a placeable metafile.
+// A bitmap's rows and a metafile's embedded bitmaps are decoded where they are first drawn.
+// Copies share the data.
 class Picture
 {
 public:
     enum class Format { Bmp, Jpeg, Ico, Wmf };
 
-    // Decodes data of any of the four formats (told by its header); on failure returns nothing
-    // and, where error is given, says what was wrong.
+    // Checks and decodes data of any of the four formats (told by its header); on failure
+    // returns nothing and, where error is given, says what was wrong.
     static std::optional<Picture> fromData(const QByteArray &data, QString *error = nullptr);
-    // Reads a file or a Qt resource (":/...") and decodes it.
+    // Reads a file or a Qt resource (":/...") and decodes it as fromData does.
     static std::optional<Picture> load(const QString &path, QString *error = nullptr);
 
     Format format() const;
