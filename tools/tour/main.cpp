@@ -1,4 +1,5 @@
 // tour DELIVERABLE [--png DIR] [--json FILE] [STEP ...]
+// tour --list: the names of the deliverables, one a line.
 // Runs a deliverable as its program does, offscreen, performs the steps through the real
 // widgets, then draws every loaded screen to DIR/FormN.png and writes the state to FILE.
 // Steps: FormN.Control (a click), tick or tick:N (every running blink timer, in load order),
@@ -146,7 +147,7 @@ bool writePngs(exam::ScreenRegistry &registry, const QString &directory)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: tour DELIVERABLE [--png DIR] [--json FILE] [STEP ...]\n");
+    std::fprintf(stderr, "usage: tour DELIVERABLE [--png DIR] [--json FILE] [STEP ...]\n       tour --list\n");
     return 2;
 }
 
@@ -160,6 +161,11 @@ int main(int argc, char **argv)
     QStringList arguments = QApplication::arguments().mid(1);
     if (arguments.isEmpty())
         return usage();
+    if (arguments.first() == QLatin1String("--list")) {
+        for (const exams::Deliverable &deliverable : exams::kDeliverables)
+            std::printf("%s\n", deliverable.name);
+        return 0;
+    }
     const exams::Deliverable *deliverable = exams::findDeliverable(arguments.takeFirst().toStdString());
     if (!deliverable) {
         std::fprintf(stderr, "tour: no such deliverable\n");
