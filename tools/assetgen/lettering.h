@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace assetgen {
@@ -41,6 +42,15 @@ QPainterPath ellipseShape(const QRect &box);
 // How a line of lettering is coloured: stepped horizontal bands from top to bottom (a
 // metafile has no gradients), an optional outline and an optional offset shadow.
 struct LetteringStyle {
+    // A constructor rather than an aggregate: GCC 12 at -O3 takes the bands of an aggregate
+    // built in a braced array for uninitialised on the unwinding path.
+    LetteringStyle(std::vector<QColor> bands = {}, QColor outline = {}, int outlineWidth = 0,
+                   QColor shadow = {}, QPoint shadowOffset = {})
+        : bands(std::move(bands)), outline(outline), outlineWidth(outlineWidth), shadow(shadow),
+          shadowOffset(shadowOffset)
+    {
+    }
+
     std::vector<QColor> bands;
     QColor outline;
     int outlineWidth = 0;
