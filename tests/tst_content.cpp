@@ -7,6 +7,8 @@
 #include "exam/questiontemplate.h"
 
 #include "exam/platform/captionfit.h"
+#include "exam/platform/fonts.h"
+#include "exam/platform/glyphcoverage.h"
 #include "exam/platform/picture.h"
 #include "exam/platform/twips.h"
 
@@ -76,6 +78,56 @@ void collectBlinkCaptions(std::span<const exam::PropertySet> sets, int form,
     }
 }
 
+// A caption as some screen shows it: where, its text, its font and its control.
+struct ShownCaption {
+    QString where;
+    QString text;
+    platform::FontSpec font;
+    QSize twips;
+    platform::ControlKind kind;
+};
+
+// Every caption the screens show: those of every control once all 34 screens are loaded, those
+// that blink in, and the marks and the largest total on the result screen. A QtTest check:
+// the caller returns when the test has failed.
+void collectShownCaptions(ExamRun &run, QList<ShownCaption> &captions)
+{
+    const exam::ExamContent &content = run.content();
+    walkEverything(run);
+    auto add = [&](const QString &where, const QString &text, const QWidget *widget) {
+        if (!text.trimmed().isEmpty())
+            captions.append({where, text, fontOf(widget), twipsOf(widget), *captionKind(widget)});
+    };
+    for (int form = 1; form <= 34; ++form) {
+        platform::Screen *screen = run.registry().loadedScreen(form);
+        for (const QObject *child : screen->children()) {
+            auto *widget = qobject_cast<const QWidget *>(child);
+            if (widget && captionKind(widget))
+                add(screen->objectName() + "." + widget->objectName(), captionOf(widget), widget);
+        }
+    }
+    QList<std::pair<int, const exam::PropertySet *>> blinking;
+    if (content.title.blink)
+        collectBlinkCaptions(content.title.blink->phase2, 1, blinking);
+    if (content.intro1.blink)
+        collectBlinkCaptions(content.intro1.blink->phase2, 34, blinking);
+    if (content.intro2.blink)
+        collectBlinkCaptions(content.intro2.blink->phase2, 23, blinking);
+    if (content.title.blink)
+        collectBlinkCaptions(content.title.blink->phase1, 1, blinking);
+    for (const auto &[form, set] : blinking) {
+        const QWidget *widget = run.control(form, set->control);
+        QVERIFY(widget);
+        add(QStringLiteral("Form%1.%2 blinking").arg(form).arg(set->control), QString::fromUtf8(set->text), widget);
+    }
+    for (int question = 1; question <= 30; ++question) {
+        const QWidget *mark = run.control(3, qPrintable(QStringLiteral("Label%1").arg(markLabelOf(question))));
+        for (const char *value : {"0", "1"})
+            add(QStringLiteral("Form3 mark of question %1").arg(question), QString::fromLatin1(value), mark);
+    }
+    add(QStringLiteral("Form3 total"), QStringLiteral("30"), run.control(3, content.result.totalLabel.name));
+}
+
 QString extensionFormat(const char *file)
 {
     const QString name = QString::fromUtf8(file);
@@ -129,68 +181,66 @@ private Q_SLOTS:
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
-        walkEverything(run);
+        QList<ShownCaption> captions;
+        collectShownCaptions(run, captions);
+        if (QTest::currentTestFailed())
+            return;
         QStringList failures;
         int checked = 0;
-        auto check = [&](const QString &where, const QString &caption, const platform::FontSpec &font,
-                         QSize twips, platform::ControlKind kind) {
-            if (caption.trimmed().isEmpty())
-                return;
+        for (const ShownCaption &caption : captions) {
             ++checked;
-            const platform::CaptionFit fit = platform::measureCaption(caption, font, twips, kind);
+            const platform::CaptionFit fit =
+                platform::measureCaption(caption.text, caption.font, caption.twips, caption.kind);
             if (!fit.fits())
-                failures.append(where + QStringLiteral(" \"") + caption +
+                failures.append(caption.where + QStringLiteral(" \"") + caption.text +
                                 QStringLiteral("\" width %1 height %2 ink inside %3")
                                     .arg(fit.widthRatio, 0, 'f', 2)
                                     .arg(fit.heightRatio, 0, 'f', 2)
                                     .arg(fit.inkInside));
-        };
+        }
+        // An option picture is as wide as its button at most (its height is the design's, which
+        // lets some pictures reach into the frame).
         for (int form = 1; form <= 34; ++form) {
-            platform::Screen *screen = run.registry().loadedScreen(form);
-            for (const QObject *child : screen->children()) {
-                auto *widget = qobject_cast<const QWidget *>(child);
-                const auto kind = widget ? captionKind(widget) : std::nullopt;
-                if (!kind)
+            for (const auto *option : run.registry().loadedScreen(form)->findChildren<const platform::OptionButton *>()) {
+                if (!option->picture())
                     continue;
-                check(screen->objectName() + "." + widget->objectName(), captionOf(widget),
-                      fontOf(widget), twipsOf(widget), *kind);
-                // An option picture is as wide as its button at most (its height is the
-                // design's, which lets some pictures reach into the frame).
-                auto *option = qobject_cast<const platform::OptionButton *>(widget);
-                if (option && option->picture()) {
-                    ++checked;
-                    const int button = platform::twipsToPixels(twipsOf(widget).width());
-                    const int picture = option->picture()->naturalSize().width();
-                    if (picture > button)
-                        failures.append(QStringLiteral("%1.%2 picture %3 wide on a button of %4")
-                                            .arg(screen->objectName(), widget->objectName())
-                                            .arg(picture)
-                                            .arg(button));
-                }
+                ++checked;
+                const int button = platform::twipsToPixels(twipsOf(option).width());
+                const int picture = option->picture()->naturalSize().width();
+                if (picture > button)
+                    failures.append(QStringLiteral("Form%1.%2 picture %3 wide on a button of %4")
+                                        .arg(form)
+                                        .arg(option->objectName())
+                                        .arg(picture)
+                                        .arg(button));
             }
         }
-        // Captions that blink in, and the largest total.
-        QList<std::pair<int, const exam::PropertySet *>> blinking;
-        if (content.title.blink)
-            collectBlinkCaptions(content.title.blink->phase2, 1, blinking);
-        if (content.intro1.blink)
-            collectBlinkCaptions(content.intro1.blink->phase2, 34, blinking);
-        if (content.intro2.blink)
-            collectBlinkCaptions(content.intro2.blink->phase2, 23, blinking);
-        if (content.title.blink)
-            collectBlinkCaptions(content.title.blink->phase1, 1, blinking);
-        for (const auto &[form, set] : blinking) {
-            QWidget *widget = run.control(form, set->control);
-            QVERIFY(widget);
-            check(QStringLiteral("Form%1.%2 blinking").arg(form).arg(set->control),
-                  QString::fromUtf8(set->text), fontOf(widget), twipsOf(widget), *captionKind(widget));
-        }
-        QWidget *total = run.control(3, content.result.totalLabel.name);
-        check("Form3 total", "30", fontOf(total), twipsOf(total), platform::ControlKind::Label);
         QVERIFY(checked > 150);
         for (const QString &failure : failures)
             qWarning("does not fit: %s", qPrintable(failure));
         QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 captions do not fit").arg(failures.size())));
+    }
+
+    // The fonts that the face table names are installed and draw every caption whole, so that
+    // no caption takes a glyph from whatever other font a machine has.
+    void everyCaptionDrawsFromItsFaceSubstitutes_data() { addDeliverableRows(); }
+    void everyCaptionDrawsFromItsFaceSubstitutes()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QList<ShownCaption> captions;
+        collectShownCaptions(run, captions);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(captions.size() > 150);
+        QStringList failures;
+        for (const ShownCaption &caption : captions) {
+            if (const auto gap = platform::firstGlyphGap(platform::toQFont(caption.font), caption.text))
+                failures.append(caption.where + QStringLiteral(": ") + gap->message());
+        }
+        for (const QString &failure : failures)
+            qWarning("%s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 captions draw from other fonts").arg(failures.size())));
     }
 
     void solutionLettersAreTheKey_data() { addDeliverableRows(); }

@@ -1,5 +1,6 @@
 #include "exam/platform/captionfit.h"
 #include "exam/platform/fonts.h"
+#include "exam/platform/glyphcoverage.h"
 
 #include <QGlyphRun>
 #include <QImage>
@@ -15,6 +16,7 @@ using platform::FontSpec;
 
 Q_DECLARE_METATYPE(FontSpec)
 Q_DECLARE_METATYPE(ControlKind)
+Q_DECLARE_METATYPE(std::optional<platform::GlyphGap::Kind>)
 
 namespace {
 
@@ -94,6 +96,65 @@ private Q_SLOTS:
         const QSet<QString> mixed = fontsOf(u"ٍShow إبــــدأ Result"_s);
         QVERIFY(mixed.contains(arabic));
         QVERIFY(mixed.contains(*latinFonts.begin()));
+    }
+
+    // A font draws a text itself, or the first thing that Qt would make up from other fonts.
+    void glyphGaps_data()
+    {
+        using Kind = platform::GlyphGap::Kind;
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<Kind>>("gap");
+        QTest::addColumn<QString>("message");
+        const QStringList amiri{u"Amiri"_s};
+        QTest::addRow("drawn whole") << amiri << 700 << false << u"إبــــدأ 12"_s << std::optional<Kind>() << QString();
+        QTest::addRow("empty") << amiri << 400 << false << QString() << std::optional<Kind>() << QString();
+        QTest::addRow("marks and breaks draw no glyph")
+            << amiri << 700 << false << u"\u061C40%\u200F\r\n"_s << std::optional<Kind>() << QString();
+        QTest::addRow("glyph lacking") << amiri << 700 << false << u"س ≠ ص"_s << std::optional(Kind::Glyph)
+                                       << u"the font \"Amiri\" has no glyph for U+2260 \"≠\""_s;
+        QTest::addRow("glyph from the second family")
+            << QStringList{u"Amiri"_s, u"DejaVu Sans"_s} << 700 << false << u"س ≠ ص"_s << std::optional<Kind>()
+            << QString();
+        QTest::addRow("glyph in neither family")
+            << QStringList{u"Liberation Sans"_s, u"Amiri"_s} << 400 << false << u"ab \u2A7D"_s
+            << std::optional(Kind::Glyph)
+            << u"the fonts \"Liberation Sans\", \"Amiri\" have no glyph for U+2A7D \"\u2A7D\""_s;
+        QTest::addRow("family not installed")
+            << QStringList{u"Liberation Sans"_s, u"No Such Family Here"_s} << 400 << false << u"\u200Fab"_s
+            << std::optional(Kind::Family) << u"the font \"No Such Family Here\" is not installed"_s;
+        QTest::addRow("no face of that weight") << QStringList{u"Liberation Sans"_s} << 900 << false << u"ab"_s
+                                                << std::optional(Kind::Face)
+                                                << u"the font \"Liberation Sans bold\" has no such face"_s;
+        QTest::addRow("no face of that slant") << QStringList{u"DejaVu Math TeX Gyre"_s} << 400 << true << u"ab"_s
+                                               << std::optional(Kind::Face)
+                                               << u"the font \"DejaVu Math TeX Gyre italic\" has no such face"_s;
+        QTest::addRow("a demi for bold") << QStringList{u"URW Bookman"_s} << 700 << false << u"START"_s
+                                         << std::optional<Kind>() << QString();
+    }
+    void glyphGaps()
+    {
+        QFETCH(QStringList, families);
+        QFETCH(int, weight);
+        QFETCH(bool, italic);
+        QFETCH(QString, text);
+        QFETCH(std::optional<platform::GlyphGap::Kind>, gap);
+        QFETCH(QString, message);
+        QFont font;
+        font.setFamilies(families);
+        font.setWeight(QFont::Weight(weight));
+        font.setItalic(italic);
+        const auto found = platform::firstGlyphGap(font, text);
+        QCOMPARE(found.has_value(), gap.has_value());
+        if (!found)
+            return;
+        QCOMPARE(found->kind, *gap);
+        QVERIFY2(found->message().startsWith(message), qPrintable(found->message()));
+        // The first character that needs a glyph is named, whatever the gap.
+        if (found->kind != platform::GlyphGap::Kind::Glyph)
+            QVERIFY2(found->message().endsWith(u"U+0061 \"a\""_s), qPrintable(found->message()));
     }
 
     // Captions at their fonts in their controls (twips), and a few that must not fit, so that a

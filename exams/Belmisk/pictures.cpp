@@ -2,6 +2,7 @@
 
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/fontcheck.h"
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
@@ -240,7 +241,7 @@ void iconAbc(QPainter &p, const IconImage &icon)
         p.setBrush(twoColours(icon) ? vga::white : (letter.colour == vga::white ? vga::navy : vga::white));
         p.drawRect(letter.box);
         p.setPen(twoColours(icon) ? vga::black : letter.colour);
-        p.drawText(letter.box, Qt::AlignCenter, letter.letter);
+        drawCheckedText(p, letter.box, Qt::AlignCenter, letter.letter);
     }
 }
 
@@ -298,9 +299,12 @@ LetteringStyle shadedLettering(QColor dark, QColor light, QColor shadow, QPoint 
     return {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset};
 }
 
+// Kufi letters; the colon, which the Kufi lacks, from DejaVu Sans.
 QFont bannerFont()
 {
-    return letteringFont(QStringLiteral("Noto Kufi Arabic"));
+    QFont font = letteringFont(QStringLiteral("Noto Kufi Arabic"));
+    font.setFamilies({QStringLiteral("Noto Kufi Arabic"), QStringLiteral("DejaVu Sans")});
+    return font;
 }
 
 // A section banner: the section's name in brown shaded letters over its number of questions in

@@ -1,6 +1,7 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
 #include "tools/assetgen/figure.h"
+#include "tools/assetgen/fontcheck.h"
 #include "tools/assetgen/icons.h"
 #include "tools/assetgen/legend.h"
 #include "tools/assetgen/lettering.h"
@@ -36,15 +37,16 @@ QImage background()
 
 const QColor kFigureGround(0xF5, 0xE4, 0x9C);
 
-// Every figure is drawn in its picture's pixels, its labels in bold Naskh.
-const QString kLabelFamily = QStringLiteral("Noto Naskh Arabic");
+// Every figure is drawn in its picture's pixels, its labels in bold Naskh (the degree sign, which
+// Naskh lacks, from Noto Sans).
+const QStringList kLabelFamilies{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans")};
 constexpr qreal kLabelSize = 17;
 
 // Triangle XYZ with the altitude ZL onto XY: XL = 8, LY = 12, ZL = 6, so XZ = 10 and the
 // triangle XLZ is 40 % of XYZ.
 QImage figure16()
 {
-    Figure f({335, 169}, kFigureGround, kLabelFamily);
+    Figure f({335, 169}, kFigureGround, kLabelFamilies);
     const qreal unit = 14.5;
     const QPointF x(22, 140);
     const QPointF l = x + QPointF(8 * unit, 0);
@@ -66,7 +68,7 @@ QImage figure16()
 // 130°, and YL drawn parallel to ZX below the base makes m the alternate angle of Z.
 QImage figure17()
 {
-    Figure f({328, 294}, kFigureGround, kLabelFamily);
+    Figure f({328, 294}, kFigureGround, kLabelFamilies);
     const qreal base = 128;
     const qreal tan65 = std::tan(65.0 * M_PI / 180);
     const QPointF y(100, 178);
@@ -96,7 +98,7 @@ QImage figure17()
 // is Y = 3k, Z = 2k, so k = 18 and h = 180 - 2k = 144.
 QImage figure19()
 {
-    Figure f({329, 221}, kFigureGround, kLabelFamily);
+    Figure f({329, 221}, kFigureGround, kLabelFamilies);
     const qreal tan36 = std::tan(36.0 * M_PI / 180);
     const QPointF x(70, 170);
     const QPointF z = x + QPointF(210, 0);
@@ -129,7 +131,7 @@ QImage figure19()
 // 10π - 16, 15.4 with π = 3.14.
 QImage figure20()
 {
-    Figure f({350, 204}, kFigureGround, kLabelFamily);
+    Figure f({350, 204}, kFigureGround, kLabelFamilies);
     const qreal r = 150;
     const QPointF o(175, 180);
     const qreal unit = r / std::sqrt(20.0);
@@ -232,13 +234,13 @@ void lettersIcon(QPainter &painter, const IconImage &icon)
     const QColor c = two ? Qt::black : QColor(128, 128, 128);
     painter.setFont(iconFont(QStringLiteral("Liberation Serif"), 15, true));
     painter.setPen(a);
-    painter.drawText(QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
+    drawCheckedText(painter, QRectF(0, 0, 14, 16), Qt::AlignCenter, QStringLiteral("A"));
     painter.setFont(iconFont(QStringLiteral("DejaVu Math TeX Gyre"), 16, false));
     painter.setPen(b);
-    painter.drawText(QRectF(15, 0, 17, 17), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
+    drawCheckedText(painter, QRectF(15, 0, 17, 17), Qt::AlignCenter, QString::fromUcs4(U"\U0001D56D", 1));
     painter.setFont(iconFont(QStringLiteral("Liberation Sans"), 15, true));
     painter.setPen(c);
-    painter.drawText(QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
+    drawCheckedText(painter, QRectF(8, 16, 16, 16), Qt::AlignCenter, QStringLiteral("C"));
 }
 
 // --- Statement pictures ------------------------------------------------------------------

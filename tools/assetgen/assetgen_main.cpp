@@ -2,13 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include <cstdio>
 
 // Writes every picture asset of the deliverable this generator is built with, and the qrc that
-// embeds them; exits non-zero, naming each failed asset, when any recipe fails.
+// embeds them; exits non-zero, naming each failed asset, when any recipe fails (a font that is
+// not installed or lacks a glyph among them: scripts/setup installs every font the recipes use).
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -25,14 +25,6 @@ int main(int argc, char *argv[])
     if (!parser.isSet(outOption) || !parser.isSet(qrcOption) || !parser.isSet(prefixOption)) {
         std::fprintf(stderr, "assetgen: --out, --qrc and --prefix are required\n");
         return 2;
-    }
-
-    // The pictures are drawn in these faces; without them Qt would quietly draw in others.
-    for (const char *family : {"Amiri", "DejaVu Sans"}) {
-        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
-            std::fprintf(stderr, "assetgen: the font \"%s\" is not installed (scripts/setup installs it)\n", family);
-            return 1;
-        }
     }
 
     QElapsedTimer timer;

@@ -1,5 +1,7 @@
 #include "tools/assetgen/figure.h"
 
+#include "tools/assetgen/fontcheck.h"
+
 #include <QFont>
 #include <QLineF>
 #include <QPainterPath>
@@ -11,9 +13,10 @@ namespace assetgen {
 
 namespace {
 
-QFont labelFont(const QString &family, qreal pixelSize)
+QFont labelFont(const QStringList &families, qreal pixelSize)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies(families);
     font.setPixelSize(qRound(pixelSize));
     font.setBold(true);
     return font;
@@ -48,8 +51,8 @@ Figure::Figure(QSize size, QColor ground, QRectF extent, qreal margin)
     m_painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-Figure::Figure(QSize size, QColor ground, const QString &labelFamily)
-    : m_image(size, QImage::Format_RGB32), m_extent(QPointF(0, 0), size), m_labelFamily(labelFamily), m_pixels(true)
+Figure::Figure(QSize size, QColor ground, const QStringList &labelFamilies)
+    : m_image(size, QImage::Format_RGB32), m_extent(QPointF(0, 0), size), m_labelFamilies(labelFamilies), m_pixels(true)
 {
     m_image.fill(ground);
     m_painter.begin(&m_image);
@@ -165,12 +168,12 @@ void Figure::label(QPointF point, const QString &text, qreal direction, qreal of
 
 void Figure::text(QPointF at, QPointF shift, const QString &text, qreal pixelSize)
 {
-    const QFont font = labelFont(m_labelFamily, pixelSize > 0 ? pixelSize : m_labelSize);
+    const QFont font = labelFont(m_labelFamilies, pixelSize > 0 ? pixelSize : m_labelSize);
     m_painter.save();
     m_painter.setFont(font);
     const QPointF centre = map(at) + shift;
     const QRectF box(centre.x() - 100, centre.y() - 50, 200, 100);
-    m_painter.drawText(box, Qt::AlignCenter, text);
+    drawCheckedText(m_painter, box, Qt::AlignCenter, text);
     m_painter.restore();
 }
 
@@ -183,8 +186,8 @@ void Figure::length(QPointF from, QPointF to, const QString &text, qreal distanc
     const QPointF middle = (a + b) / 2 + normal * distance;
     const qreal size = m_labelSize * 0.85;
     m_painter.save();
-    m_painter.setFont(labelFont(m_labelFamily, size));
-    m_painter.drawText(QRectF(middle.x() - 100, middle.y() - 50, 200, 100), Qt::AlignCenter, text);
+    m_painter.setFont(labelFont(m_labelFamilies, size));
+    drawCheckedText(m_painter, QRectF(middle.x() - 100, middle.y() - 50, 200, 100), Qt::AlignCenter, text);
     m_painter.restore();
 }
 

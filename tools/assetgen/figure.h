@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <initializer_list>
@@ -19,8 +20,9 @@ class Figure
 {
 public:
     Figure(QSize size, QColor ground, QRectF extent, qreal margin);
-    // A figure drawn in the picture's own pixels (y downwards), its labels in labelFamily.
-    Figure(QSize size, QColor ground, const QString &labelFamily);
+    // A figure drawn in the picture's own pixels (y downwards), its labels in labelFamilies (a
+    // character that the first lacks from the next).
+    Figure(QSize size, QColor ground, const QStringList &labelFamilies);
 
     QPointF map(QPointF point) const;
     qreal scale() const { return m_scale; }
@@ -74,7 +76,7 @@ private:
     qreal m_scale = 1;
     QPointF m_offset;
     qreal m_labelSize;
-    QString m_labelFamily = QStringLiteral("Amiri");
+    QStringList m_labelFamilies{QStringLiteral("Amiri")};
     bool m_pixels = false;
 };
 

@@ -1,5 +1,7 @@
 #include "tools/assetgen/icons.h"
 
+#include "tools/assetgen/fontcheck.h"
+
 #include <QPainter>
 
 #include <utility>
@@ -41,7 +43,7 @@ void drawCapital(QPainter &painter, const QString &letter, QRectF box, QColor co
     face.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(face);
     painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, letter);
+    drawCheckedText(painter, box, Qt::AlignCenter, letter);
     painter.setPen(vga::black);
 }
 
@@ -63,7 +65,7 @@ void drawSignOnDisc(QPainter &painter, const QString &sign, QColor disc, QColor 
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(1, 1, 30, 30), Qt::AlignCenter, sign);
+    drawCheckedText(painter, QRectF(1, 1, 30, 30), Qt::AlignCenter, sign);
 }
 
 } // namespace assetgen

@@ -1,5 +1,7 @@
 #include "tools/assetgen/legend.h"
 
+#include "tools/assetgen/fontcheck.h"
+
 #include "tools/assetgen/panel.h"
 
 #include <QFont>
@@ -23,7 +25,7 @@ QImage relationLegend(QSize size, int pixelSize, int margin)
                              QStringLiteral("\u2265")};
     const int slot = (image.width() - 2 * margin) / 5;
     for (int i = 0; i < 5; ++i)
-        painter.drawText(QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
+        drawCheckedText(painter, QRect(margin + i * slot, 0, slot, image.height()), Qt::AlignCenter, signs[i]);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/assetgen/lettering.h"
 
+#include "tools/assetgen/fontcheck.h"
+
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ QPainterPath partWithin(const QPainterPath &path, const QRectF &rect)
 
 QPainterPath letteringPath(const QString &text, const QFont &font, const QRectF &box)
 {
+    requireGlyphs(font, text);
     QFont sized = font;
     sized.setPixelSize(1000);
     QPainterPath path;

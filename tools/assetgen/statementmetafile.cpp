@@ -1,6 +1,8 @@
 #include "tools/assetgen/statementmetafile.h"
 
+#include "exam/platform/fonts.h"
 #include "exam/platform/wmfcodepage.h"
+#include "tools/assetgen/fontcheck.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -40,9 +42,15 @@ QColor mix(QColor a, QColor b, qreal t)
 void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const QStringList &lines,
                            const PanelStyle &panel, qreal shownAspect, const QString &face)
 {
+    // The lines are set with the measuring font here and drawn by the programs with the face's
+    // substitutes: both must draw every character.
+    const QByteArray faceName = face.toUtf8();
+    const QFont shownFont = platform::toQFont({.face = faceName.constData(), .size = 12, .weight = 700, .charset = kCharsetArabic});
     for (const QString &line : lines) {
         if (!platform::WmfCodePage::encodeArabic(line))
             throw std::invalid_argument(QStringLiteral("\"%1\" has characters outside the Arabic code page").arg(line).toStdString());
+        requireGlyphs(measuringFont(100), line);
+        requireGlyphs(shownFont, line);
     }
     const qreal unitsPerPixel = unitsPerInch / kScreenDpi;
     const int pixel = std::max(1, qRound(unitsPerPixel));

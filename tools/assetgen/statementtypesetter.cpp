@@ -1,5 +1,6 @@
 #include "tools/assetgen/statementtypesetter.h"
 
+#include "tools/assetgen/fontcheck.h"
 #include "tools/assetgen/panel.h"
 
 #include <QFont>
@@ -33,9 +34,11 @@ constexpr qreal kMinAscent = 0.62;      // so that a line of digits stands as hi
 constexpr qreal kMinDescent = 0.22;
 constexpr qreal kSmallestReadableFont = 14; // pixels
 
+// Amiri, and the signs of relation that it lacks (such as "≠" and "≤") from DejaVu Sans.
 QFont statementFont(qreal pixelSize)
 {
-    QFont font(QStringLiteral("Amiri"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Amiri"), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(std::max(1, qRound(pixelSize)));
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -95,7 +98,10 @@ private:
 class Text : public Box
 {
 public:
-    Text(QString text, bool underline) : m_text(std::move(text)), m_underline(underline) {}
+    Text(QString text, bool underline) : m_text(std::move(text)), m_underline(underline)
+    {
+        requireGlyphs(statementFont(kSmallestReadableFont), m_text);
+    }
 
     void layout(qreal em) override
     {
