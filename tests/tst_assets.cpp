@@ -5,6 +5,8 @@
 #include "exams/Vospreth/content.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
+#include "tools/assetgen/figure.h"
+#include "tools/assetgen/generator.h"
 #include "tools/assetgen/lettering.h"
 #include "tools/assetgen/recipe.h"
 #include "tools/assetgen/statementtypesetter.h"
@@ -15,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QResource>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -27,6 +30,8 @@ using namespace Qt::StringLiterals;
 
 using platform::Picture;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::shared_ptr<assetgen::Recipe>)
 
 namespace {
 
@@ -251,6 +256,8 @@ private Q_SLOTS:
     void rowRunsRightToLeft();
     void malformedMarkupIsRejected_data();
     void malformedMarkupIsRejected();
+    void textDrawnOnlyInItsOwnFonts_data();
+    void textDrawnOnlyInItsOwnFonts();
 };
 
 void TestAssets::formatAndSize_data()
@@ -650,6 +657,49 @@ void TestAssets::malformedMarkupIsRejected()
 {
     QFETCH(QString, markup);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, assetgen::StatementTypesetter{markup});
+}
+
+// A recipe whose text its fonts do not draw themselves fails, naming the asset, the font and
+// the first character, and writes nothing.
+void TestAssets::textDrawnOnlyInItsOwnFonts_data()
+{
+    QTest::addColumn<std::shared_ptr<assetgen::Recipe>>("recipe");
+    QTest::addColumn<QStringList>("named");
+    QTest::addRow("lettering in a font not installed")
+        << std::make_shared<assetgen::Recipe>(assetgen::twipsRecipe(u"banner.wmf"_s, {3000, 1000}, [](assetgen::WmfWriter &writer, QSize box) {
+               const assetgen::LetteringLine lines[] = {
+                   {u"أولاً"_s, QRectF(QPointF(0, 0), box), {{Qt::black}}, assetgen::letteringFont(u"No Such Family Here"_s)}};
+               assetgen::writeLetteringLines(writer, lines);
+           }))
+        << QStringList{u"banner.wmf: "_s, u"\"No Such Family Here\" is not installed"_s, u"U+0623"_s};
+    QTest::addRow("statement with a sign neither of its fonts has")
+        << std::make_shared<assetgen::Recipe>(assetgen::bitmapRecipe(u"statement.bmp"_s, {200, 60}, [] {
+               QImage image(200, 60, QImage::Format_RGB32);
+               QPainter painter(&image);
+               assetgen::StatementTypesetter(u"س \u4E2D ص"_s).draw(painter, image.rect());
+               return image;
+           }))
+        << QStringList{u"statement.bmp: "_s, u"\"Amiri\", \"DejaVu Sans\" have no glyph for U+4E2D"_s};
+    QTest::addRow("figure label with a sign its font lacks")
+        << std::make_shared<assetgen::Recipe>(assetgen::bitmapRecipe(u"figure.bmp"_s, {100, 100}, [] {
+               assetgen::Figure figure({100, 100}, Qt::white, QStringList{u"Noto Naskh Arabic"_s});
+               figure.text({50, 50}, {}, u"65°"_s, 14);
+               return figure.image();
+           }))
+        << QStringList{u"figure.bmp: "_s, u"\"Noto Naskh Arabic\" has no glyph for U+00B0"_s};
+}
+
+void TestAssets::textDrawnOnlyInItsOwnFonts()
+{
+    QFETCH(std::shared_ptr<assetgen::Recipe>, recipe);
+    QFETCH(QStringList, named);
+    QTemporaryDir out;
+    assetgen::Generator generator({*recipe});
+    const QStringList errors = generator.writeAll(out.path());
+    QCOMPARE(errors.size(), 1);
+    for (const QString &part : named)
+        QVERIFY2(errors.first().contains(part), qPrintable(errors.first()));
+    QVERIFY(!QFile::exists(QDir(out.path()).filePath(recipe->fileName)));
 }
 
 QTEST_MAIN(TestAssets)
