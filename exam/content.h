@@ -194,6 +194,18 @@ struct QuestionStyle {
     std::optional<ButtonLabelsDesign> buttonLabels{};
 };
 
+// Where one question screen's answer buttons, navigation buttons and button labels stand:
+// fixed when the deliverable is built (exam/questionlayout.h), never measured at run time.
+struct QuestionLayout {
+    std::array<Rect, 4> answers{};
+    Rect next{}; // the result button on question 30
+    std::optional<Rect> back{};
+    Rect retry{};
+    std::optional<Rect> nextLabel{};
+    std::optional<Rect> backLabel{};
+    std::optional<Rect> retryLabel{};
+};
+
 // --- Result screen ----------------------------------------------------------------------
 
 // Form3. Its table of question numbers, solution letters and mark labels, its headings, the
@@ -245,6 +257,9 @@ struct ExamContent {
     const char *programIcon = nullptr;
     // Every picture asset named above.
     std::span<const AssetDesign> assets{};
+    // Where the buttons of each question screen stand, in question order: laid out at build time
+    // from the rest of the content; empty in the design that the build lays out.
+    std::span<const QuestionLayout> questionLayouts{};
 };
 
 } // namespace exam

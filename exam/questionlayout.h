@@ -2,14 +2,12 @@
 
 #include "exam/content.h"
 
-#include <array>
 #include <functional>
-#include <optional>
 
 namespace exam {
 
-// Where a question screen's buttons and button labels stand. The design gives their sizes,
-// arrangement and order; their places are computed here, the same way on every screen:
+// The rule by which the build places a question screen's buttons and button labels (the design
+// gives their sizes, arrangement and order), the same way on every screen:
 // - answer buttons one width, from the widest caption or picture (1095..3255; narrower where
 //   the screen is, and in a row too narrow for four of the widest each its own), 345..1185
 //   apart, centred, 345 below the lowest picture (225 where space is short);
@@ -18,15 +16,8 @@ namespace exam {
 //   left; on question 30 Back at the right and the result button alone below the row;
 // - each button label centred over its button, its top the offset above the button's top,
 //   and 120 below the answer buttons where space allows.
-struct QuestionLayout {
-    std::array<Rect, 4> answers{};
-    Rect next{}; // the result button on question 30
-    std::optional<Rect> back{};
-    Rect retry{};
-    std::optional<Rect> nextLabel{};
-    std::optional<Rect> backLabel{};
-    std::optional<Rect> retryLabel{};
-};
+// It runs at build time (tools/layoutgen), with the captions measured in the checked fonts, and
+// its results are compiled into the deliverable as ExamContent::questionLayouts.
 
 // The width in twips that an answer button's caption or picture needs, frame excluded.
 using ContentWidth = std::function<int(const AnswerDesign &answer, const FontSpec &font)>;

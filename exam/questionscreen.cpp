@@ -4,20 +4,13 @@
 #include "exam/controls.h"
 #include "exam/navigation.h"
 #include "exam/platform/commandbutton.h"
-#include "exam/platform/fonts.h"
 #include "exam/platform/label.h"
 #include "exam/platform/optionbutton.h"
 #include "exam/platform/picturebox.h"
 #include "exam/platform/program.h"
-#include "exam/platform/twips.h"
 #include "exam/questiontemplate.h"
 #include "exam/screenregistry.h"
 
-#include <QFontMetricsF>
-
-#include <algorithm>
-#include <cmath>
-#include <cstring>
 
 namespace exam {
 
@@ -59,25 +52,6 @@ QString questionCaption(int question)
     return QStringLiteral("( \" %1 \" )").arg(question);
 }
 
-ContentWidth answerContentWidth(const ExamContent &content)
-{
-    return [&content](const AnswerDesign &answer, const FontSpec &font) {
-        if (answer.picture) {
-            for (const AssetDesign &asset : content.assets) {
-                if (std::strcmp(asset.file, answer.picture) == 0)
-                    return asset.size.width * platform::kTwipsPerPixel;
-            }
-            return 0;
-        }
-        // The advance, or the ink where glyphs reach beyond it.
-        const QFontMetricsF metrics(platform::toQFont(font));
-        const QString caption = QString::fromUtf8(answer.caption);
-        const double pixels =
-            std::max(metrics.horizontalAdvance(caption), metrics.tightBoundingRect(caption).width());
-        return int(std::ceil(pixels)) * platform::kTwipsPerPixel;
-    };
-}
-
 QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     : ScreenPart(makeWindow(questionFormNumber(question),
                             WindowDesign{.size = registry.content().questions[question - 1].size,
@@ -103,8 +77,10 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     if (design.figure)
         makePictureBox(screen, *design.figure, registry);
 
-    const QuestionLayout layout =
-        layoutQuestion(question, design, style, answerContentWidth(content));
+    if (content.questionLayouts.size() != std::size_t(kQuestionCount))
+        registry.program().fatal(QStringLiteral("%1 has no layout for its question screens")
+                                     .arg(QString::fromUtf8(content.name)));
+    const QuestionLayout &layout = content.questionLayouts[question - 1];
 
     if (style.buttonLabels) {
         const ButtonLabelsDesign &labels = *style.buttonLabels;

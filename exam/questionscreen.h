@@ -30,9 +30,6 @@ private:
     std::array<platform::OptionButton *, 4> m_answers{};
 };
 
-// The caption or picture width of an answer button at its font, in twips.
-ContentWidth answerContentWidth(const ExamContent &content);
-
 // The window caption of question q: ( " q " ).
 QString questionCaption(int question);
 

@@ -1,11 +1,12 @@
-// The computed places of the question screens' buttons and button labels, on every question
-// screen of every deliverable: within the design's bounds, in reading order, inside the
-// screen and clear of each other and of the title and pictures.
+// The places of the question screens' buttons and button labels, as the build fixed them for
+// every question screen of every deliverable (and as the layout rule gives them for the
+// navigation of the other caption family): within the design's bounds, in reading order,
+// inside the screen and clear of each other and of the title and pictures.
 
 #include "exam/questionlayout.h"
-#include "exam/questionscreen.h"
 #include "exam/questiontemplate.h"
 #include "exams/deliverables.h"
+#include "tools/layoutgen/layoutgen.h"
 
 #include <QTest>
 
@@ -86,8 +87,10 @@ private Q_SLOTS:
             if (question % 5 == 3)
                 design.buttonLabelOffset = 600;
         }
+        QCOMPARE(content.questionLayouts.size(), std::size_t(exam::kQuestionCount));
         const exam::QuestionLayout layout =
-            exam::layoutQuestion(question, design, style, exam::answerContentWidth(content));
+            labelled ? exam::layoutQuestion(question, design, style, layoutgen::measuredContentWidth(content))
+                     : content.questionLayouts[question - 1];
         const auto &a = layout.answers;
 
         // Answer buttons: within 1095..3255, their heights as designed; one width, unless a

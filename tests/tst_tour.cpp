@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,11 +18,13 @@ struct TourRun {
     QJsonObject state;
 };
 
-TourRun runTour(const QString &deliverable, const QStringList &steps)
+TourRun runTour(const QString &deliverable, const QStringList &steps,
+              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QTemporaryDir directory;
     const QString json = directory.filePath("state.json");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TOUR_PROGRAM), QStringList{deliverable, "--json", json} + steps);
     process.waitForFinished(120000);
     TourRun run;
@@ -39,6 +42,18 @@ QJsonObject screen(const TourRun &run, const QString &name)
             return value.toObject();
     }
     return {};
+}
+
+// Every screen reached by the start and Next buttons.
+QStringList walkEveryScreen()
+{
+    QStringList steps{"Form1.Command1", "Form34.Command1"};
+    for (int q = 1; q <= 30; ++q) {
+        steps << QStringLiteral("Form%1.Command1").arg(q == 1 ? 2 : q <= 20 ? q + 2 : q + 3);
+        if (q == 20)
+            steps << "Form23.Command1";
+    }
+    return steps;
 }
 
 QJsonObject control(const QJsonObject &screen, const QString &name)
@@ -90,6 +105,43 @@ private Q_SLOTS:
         QCOMPARE(question1["caption"].toString(), QString("( \" 1 \" )"));
         QVERIFY(screen(ended, "Form3")["loaded"].toBool());
         QCOMPARE(screen(ended, "Form3")["visible"].toBool(), false);
+    }
+
+    // The build fixes where every control stands: a run on a machine without the fonts that
+    // draw the captions places every control of every screen as a normal run does.
+    void placesDoNotDependOnTheFontsInstalled_data() { steps_data(); }
+    void placesDoNotDependOnTheFontsInstalled()
+    {
+        QFETCH(QString, deliverable);
+        QTemporaryDir directory;
+        QFile config(directory.filePath("fonts.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                     "  <include ignore_missing=\"no\">/etc/fonts/fonts.conf</include>\n  <selectfont><rejectfont>\n"
+                     "    <pattern><patelt name=\"family\"><string>Amiri</string></patelt></pattern>\n"
+                     "    <pattern><patelt name=\"family\"><string>Liberation Sans</string></patelt></pattern>\n"
+                     "  </rejectfont></selectfont>\n</fontconfig>\n");
+        config.close();
+        QProcessEnvironment lacking = QProcessEnvironment::systemEnvironment();
+        lacking.insert("FONTCONFIG_FILE", config.fileName());
+
+        const TourRun normal = runTour(deliverable, walkEveryScreen());
+        const TourRun without = runTour(deliverable, walkEveryScreen(), lacking);
+        QCOMPARE(normal.status, 0);
+        QCOMPARE(without.status, 0);
+        int compared = 0;
+        for (const QJsonValue &shown : normal.state["screens"].toArray()) {
+            const QJsonObject other = screen(without, shown["name"].toString());
+            QVERIFY(shown["loaded"].toBool());
+            for (const QJsonValue &placed : shown["controls"].toArray()) {
+                const QJsonObject twin = control(other, placed["name"].toString());
+                const QString where = shown["name"].toString() + u'.' + placed["name"].toString();
+                for (const char *key : {"left", "top", "width", "height"})
+                    QVERIFY2(twin[key] == placed[key], qPrintable(where + u' ' + QLatin1String(key)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 34 * 3);
     }
 };
 

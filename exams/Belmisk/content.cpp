@@ -415,7 +415,7 @@ constexpr ExamContent kContent{
 
 } // namespace
 
-const ExamContent &belmisk()
+const ExamContent &belmiskDesign()
 {
     return kContent;
 }

@@ -373,7 +373,7 @@ constexpr ExamContent kContent{
 
 } // namespace
 
-const ExamContent &qorvane()
+const ExamContent &qorvaneDesign()
 {
     return kContent;
 }

@@ -397,7 +397,7 @@ constexpr ExamContent kContent{
 
 } // namespace
 
-const ExamContent &tandrel()
+const ExamContent &tandrelDesign()
 {
     return kContent;
 }

@@ -395,7 +395,7 @@ constexpr ExamContent kContent{
 
 } // namespace
 
-const ExamContent &vospreth()
+const ExamContent &vosprethDesign()
 {
     return kContent;
 }
