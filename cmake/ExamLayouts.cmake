@@ -33,4 +33,5 @@ function(exam_add_layouts)
 
     add_library(${ARG_TARGET} STATIC ${source})
     target_link_libraries(${ARG_TARGET} PUBLIC ${ARG_DESIGN})
+    set_property(TARGET ${ARG_TARGET} PROPERTY EXAM_LAYOUT_SOURCE ${source})
 endfunction()
