@@ -56,9 +56,12 @@ macro(exam_package)
     set(CPACK_GENERATOR TGZ DEB)
     set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Exam programs")
     set(CPACK_DEBIAN_PACKAGE_SECTION education)
-    # The Qt libraries and the fonts that the screens' faces map to.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-hosny-amiri, fonts-liberation2, fonts-urw-base35, fonts-dejavu-core")
+    # The libraries the programs link, as dpkg-shlibdeps finds them, and the fonts that the
+    # screens' faces map to (platform/fonts.cpp), which no library names.
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-hosny-amiri, fonts-liberation2, fonts-urw-base35")
+    set(CPACK_STRIP_FILES ON)
+    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
     include(CPack)
 endmacro()
