@@ -151,7 +151,9 @@ private Q_SLOTS:
     }
 
     // Actions: "cN" clicks OptionN, "vN" sets its Value to False, "sN" presses Space on it
-    // while it has the focus, "fN" gives it the focus alone.
+    // while it has the focus, "fN" gives it the focus alone, "lN", "rN", "uN" and "dN" press
+    // the Left, Right, Up and Down arrow keys on it while it has the focus, "tN" presses Tab
+    // and "eN" Return on it. The screen is the active window, where keys go.
     void optionGroup_data()
     {
         QTest::addColumn<QString>("actions");
@@ -168,6 +170,11 @@ private Q_SLOTS:
         QTest::addRow("press after release") << u"c1 v1 c1"_s << u"1000"_s << u"2000"_s;
         QTest::addRow("space presses") << u"s3"_s << u"0010"_s << u"0010"_s;
         QTest::addRow("focus alone presses nothing") << u"f1 f2"_s << u"0000"_s << u"0000"_s;
+        QTest::addRow("arrows press nothing") << u"l1 l2 r4 r3 u2 d3"_s << u"0000"_s << u"0000"_s;
+        QTest::addRow("arrows from the pressed keep it") << u"c2 l2 r2 u2 d2"_s << u"0100"_s << u"0100"_s;
+        QTest::addRow("arrow then space presses the next") << u"c2 l2 s3"_s << u"0010"_s << u"0110"_s;
+        QTest::addRow("tab presses nothing") << u"c2 t2 t3 t1"_s << u"0100"_s << u"0100"_s;
+        QTest::addRow("return presses nothing") << u"e3 c1 e2"_s << u"1000"_s << u"1000"_s;
     }
     void optionGroup()
     {
@@ -175,8 +182,13 @@ private Q_SLOTS:
         QFETCH(QString, pressed);
         QFETCH(QString, clicks);
         QuestionFixture question;
+        QVERIFY(QTest::qWaitForWindowActive(&question.screen));
         for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
             OptionButton *option = question.options[action.mid(1).toInt() - 1];
+            const auto keyOnFocused = [option](Qt::Key key) {
+                option->setFocus();
+                QTest::keyClick(option, key);
+            };
             switch (action[0].unicode()) {
             case 'c':
                 QTest::mouseClick(option, Qt::LeftButton);
@@ -191,10 +203,68 @@ private Q_SLOTS:
             case 'f':
                 option->setFocus();
                 break;
+            case 'l':
+                keyOnFocused(Qt::Key_Left);
+                break;
+            case 'r':
+                keyOnFocused(Qt::Key_Right);
+                break;
+            case 'u':
+                keyOnFocused(Qt::Key_Up);
+                break;
+            case 'd':
+                keyOnFocused(Qt::Key_Down);
+                break;
+            case 't':
+                keyOnFocused(Qt::Key_Tab);
+                break;
+            case 'e':
+                keyOnFocused(Qt::Key_Return);
+                break;
             }
         }
         QCOMPARE(question.pressed(), pressed);
         QCOMPARE(question.clickCounts(), clicks);
+    }
+
+    // On the active screen every option button of the group is a Tab stop of its own, whether
+    // one is pressed or not; the arrow keys move the focus to the neighbouring button of the
+    // group. The fixture's buttons lie from Option1 on the right to Option4 on the left.
+    void keysMoveTheFocus_data()
+    {
+        QTest::addColumn<QString>("pressedFirst");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        for (const QString &pressedFirst : {u""_s, u"Option2"_s}) {
+            const char *state = pressedFirst.isEmpty() ? "none pressed" : "Option2 pressed";
+            QTest::addRow("%s, Tab from Option1", state) << pressedFirst << 1 << int(Qt::Key_Tab) << u"Option2"_s;
+            QTest::addRow("%s, Tab from Option2", state) << pressedFirst << 2 << int(Qt::Key_Tab) << u"Option3"_s;
+            QTest::addRow("%s, Tab from Option4 wraps", state) << pressedFirst << 4 << int(Qt::Key_Tab) << u"Option1"_s;
+            QTest::addRow("%s, Shift+Tab from Option3", state) << pressedFirst << 3 << int(Qt::Key_Backtab) << u"Option2"_s;
+            QTest::addRow("%s, Shift+Tab from Option1 wraps", state) << pressedFirst << 1 << int(Qt::Key_Backtab) << u"Option4"_s;
+            QTest::addRow("%s, Left from Option2", state) << pressedFirst << 2 << int(Qt::Key_Left) << u"Option3"_s;
+            QTest::addRow("%s, Right from Option2", state) << pressedFirst << 2 << int(Qt::Key_Right) << u"Option1"_s;
+        }
+    }
+    void keysMoveTheFocus()
+    {
+        QFETCH(QString, pressedFirst);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        QuestionFixture question;
+        QVERIFY(QTest::qWaitForWindowActive(&question.screen));
+        if (!pressedFirst.isEmpty())
+            QTest::mouseClick(question.screen.findChild<OptionButton *>(pressedFirst), Qt::LeftButton);
+        const QString before = question.pressed();
+        OptionButton *start = question.options[from - 1];
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(question.pressed(), before);
     }
 
     void hiddenScreenKeepsItsPressedButton()

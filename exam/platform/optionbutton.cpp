@@ -4,6 +4,7 @@
 #include "exam/platform/fonts.h"
 #include "exam/platform/screen.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -92,6 +93,36 @@ void OptionButton::showEvent(QShowEvent *event)
 {
     layOutCaption();
     QPushButton::showEvent(event);
+}
+
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    // Qt leaves a button group one Tab stop, the button that took the focus last; every
+    // answer button keeps its own place in the screen's focus order.
+    for (QAbstractButton *button : m_screen->optionGroup()->buttons())
+        button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // In an exclusive group Qt presses the button that an arrow key moves to from a pressed
+        // one; here the arrow moves the focus alone, as in a group that is not exclusive.
+        QButtonGroup *group = m_screen->optionGroup();
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        QPushButton::keyPressEvent(event);
+        group->setExclusive(exclusive);
+        return;
+    }
+    default:
+        QPushButton::keyPressEvent(event);
+    }
 }
 
 void OptionButton::paintEvent(QPaintEvent *)

@@ -15,7 +15,9 @@ class Screen;
 
 // A graphical option button: a push button that stays pressed while selected. The option
 // buttons of one screen form one exclusive group (pressing one releases the others); all of
-// them can be unpressed. Its Click is QAbstractButton::clicked, raised by a press only.
+// them can be unpressed. Its Click is QAbstractButton::clicked, raised by a press only: a
+// click or Space. Each button of the group has its own place in the screen's Tab order; the
+// arrow keys move the focus within the group. Focus alone presses nothing.
 class OptionButton : public QPushButton
 {
     Q_OBJECT
@@ -48,6 +50,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Screen *m_screen;
