@@ -623,6 +623,63 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(50, 30), rgb(kYellow));
     }
 
+    // A picture larger than the face is cut off inside the frame: the frame, raised or sunken,
+    // shows all round, and the picture fills the face inside it, centred.
+    void optionPictureInsideTheFrame_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QColor>("outerTopLeft");
+        QTest::addColumn<QColor>("innerTopLeft");
+        QTest::addColumn<QColor>("outerBottomRight");
+        QTest::addColumn<QColor>("innerBottomRight");
+        QTest::addRow("raised") << false << rgb(0x80000016u) << rgb(0x80000014u) << rgb(0x80000015u)
+                                << rgb(0x80000010u);
+        QTest::addRow("sunken") << true << rgb(0x80000015u) << rgb(0x80000010u) << rgb(0x80000014u)
+                                << rgb(0x80000016u);
+    }
+    void optionPictureInsideTheFrame()
+    {
+        QFETCH(bool, pressed);
+        QFETCH(QColor, outerTopLeft);
+        QFETCH(QColor, innerTopLeft);
+        QFETCH(QColor, outerBottomRight);
+        QFETCH(QColor, innerBottomRight);
+        Screen screen(u"Form8"_s, QSize(3000, 1500));
+        auto *option = new OptionButton(&screen, u"Option1"_s);
+        platform::placeInTwips(option, 0, 0, 1500, 750);
+        option->setBackColor(kYellow);
+        // 120 x 70 on a face of 100 x 50: red with a blue band across its middle rows and
+        // columns, so that the part shown tells where the picture lies.
+        QImage image = filled(QSize(120, 70), Qt::red);
+        QPainter(&image).fillRect(QRect(59, 34, 2, 2), Qt::blue);
+        option->setPicture(bmpPicture(image));
+        if (pressed)
+            QTest::mouseClick(option, Qt::LeftButton);
+        QCOMPARE(option->value(), pressed);
+        const QImage shown = grabbed(*option);
+        for (int along : {10, 25, 40}) {
+            QCOMPARE(shown.pixelColor(0, along), outerTopLeft);
+            QCOMPARE(shown.pixelColor(1, along), innerTopLeft);
+            QCOMPARE(shown.pixelColor(99, along), outerBottomRight);
+            QCOMPARE(shown.pixelColor(98, along), innerBottomRight);
+        }
+        for (int along : {10, 50, 90}) {
+            QCOMPARE(shown.pixelColor(along, 0), outerTopLeft);
+            QCOMPARE(shown.pixelColor(along, 1), innerTopLeft);
+            QCOMPARE(shown.pixelColor(along, 49), outerBottomRight);
+            QCOMPARE(shown.pixelColor(along, 48), innerBottomRight);
+        }
+        // Inside the frame the picture covers the face to its edges, its middle on the face's
+        // middle (one pixel down and to the right while pressed).
+        const int shift = pressed ? 1 : 0;
+        for (const QPoint corner : {QPoint(2, 2), QPoint(97, 2), QPoint(2, 47), QPoint(97, 47)})
+            QCOMPARE(shown.pixelColor(corner), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(49 + shift, 24 + shift), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(50 + shift, 25 + shift), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(48 + shift, 23 + shift), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(51 + shift, 26 + shift), QColor(Qt::red));
+    }
+
     void pictureBoxStretches()
     {
         Screen screen(u"Form34"_s, QSize(3000, 1500));

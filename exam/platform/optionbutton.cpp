@@ -148,9 +148,15 @@ void OptionButton::paintEvent(QPaintEvent *)
     // A pressed face shows its content one pixel down and to the right, as pressed buttons do.
     const QRect content = sunken ? face.translated(1, 1) : face;
     if (m_picture) {
+        // The picture lies inside the frame, cut off where it is larger than the face there,
+        // so that the frame shows the button raised or sunken whatever the picture's size.
+        const int frame = m_flat && !sunken ? 1 : 2;
+        painter.save();
+        painter.setClipRect(face.adjusted(frame, frame, -frame, -frame));
         QRectF target(QPointF(0, 0), QSizeF(m_picture->naturalSize()));
         target.moveCenter(QRectF(content).center());
         m_picture->draw(painter, target);
+        painter.restore();
     }
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::ButtonText));

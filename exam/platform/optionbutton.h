@@ -40,7 +40,8 @@ public:
     void setForeColor(StoredColor color);
     const FontSpec &fontSpec() const { return m_fontSpec; }
     void setFontSpec(const FontSpec &spec);
-    // Drawn centred on the face at its natural size.
+    // Drawn centred on the face at its natural size, inside the frame: where it is larger than
+    // the face, it is cut off there.
     void setPicture(const Picture &picture);
     const std::optional<Picture> &picture() const { return m_picture; }
     // The flat appearance: drawn without the raised three-dimensional edge.
