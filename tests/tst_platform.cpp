@@ -20,8 +20,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using platform::OptionButton;
@@ -59,6 +61,15 @@ QImage filled(QSize size, QColor colour)
     return image;
 }
 
+// An answer button of 100 x 50 with a yellow face in the top-left corner of its screen.
+OptionButton *answerButton(Screen &screen, const QString &name)
+{
+    auto *option = new OptionButton(&screen, name);
+    platform::placeInTwips(option, 0, 0, 1500, 750);
+    option->setBackColor(kYellow);
+    return option;
+}
+
 QImage grabbed(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -94,6 +105,11 @@ struct QuestionFixture {
         return counts;
     }
 };
+
+// The keys of the option group's actions, pressed on a button that has the focus.
+constexpr std::pair<char, Qt::Key> kActionKeys[] = {{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
+                                                    {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
+                                                    {'t', Qt::Key_Tab},  {'e', Qt::Key_Return}};
 
 } // namespace
 
@@ -185,10 +201,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&question.screen));
         for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
             OptionButton *option = question.options[action.mid(1).toInt() - 1];
-            const auto keyOnFocused = [option](Qt::Key key) {
-                option->setFocus();
-                QTest::keyClick(option, key);
-            };
             switch (action[0].unicode()) {
             case 'c':
                 QTest::mouseClick(option, Qt::LeftButton);
@@ -203,24 +215,13 @@ private Q_SLOTS:
             case 'f':
                 option->setFocus();
                 break;
-            case 'l':
-                keyOnFocused(Qt::Key_Left);
-                break;
-            case 'r':
-                keyOnFocused(Qt::Key_Right);
-                break;
-            case 'u':
-                keyOnFocused(Qt::Key_Up);
-                break;
-            case 'd':
-                keyOnFocused(Qt::Key_Down);
-                break;
-            case 't':
-                keyOnFocused(Qt::Key_Tab);
-                break;
-            case 'e':
-                keyOnFocused(Qt::Key_Return);
-                break;
+            default: {
+                const auto key = std::find_if(std::begin(kActionKeys), std::end(kActionKeys),
+                                              [&](const auto &entry) { return action[0] == QLatin1Char(entry.first); });
+                QVERIFY2(key != std::end(kActionKeys), qPrintable(action));
+                option->setFocus();
+                QTest::keyClick(option, key->second);
+            }
             }
         }
         QCOMPARE(question.pressed(), pressed);
@@ -584,9 +585,7 @@ private Q_SLOTS:
         QFETCH(QColor, topLeft);
         QFETCH(QColor, bottomRight);
         Screen screen(u"Form13"_s, QSize(3000, 1500));
-        auto *option = new OptionButton(&screen, u"Option4"_s);
-        platform::placeInTwips(option, 0, 0, 1500, 750);
-        option->setBackColor(kYellow);
+        OptionButton *option = answerButton(screen, u"Option4"_s);
         option->setFlatAppearance(flat);
         option->setForeColor(platform::kWindowText);
         option->setCaption(u"د)  5/14"_s);
@@ -609,9 +608,7 @@ private Q_SLOTS:
     void optionPictureCentredAtNaturalSize()
     {
         Screen screen(u"Form12"_s, QSize(3000, 1500));
-        auto *option = new OptionButton(&screen, u"Option2"_s);
-        platform::placeInTwips(option, 0, 0, 1500, 750);
-        option->setBackColor(kYellow);
+        OptionButton *option = answerButton(screen, u"Option2"_s);
         option->setPicture(bmpPicture(filled(QSize(20, 10), Qt::red)));
         const QImage shown = grabbed(*option);
         // The face is 100 x 50: the picture covers x 40..59, y 20..29.
@@ -645,11 +642,9 @@ private Q_SLOTS:
         QFETCH(QColor, outerBottomRight);
         QFETCH(QColor, innerBottomRight);
         Screen screen(u"Form8"_s, QSize(3000, 1500));
-        auto *option = new OptionButton(&screen, u"Option1"_s);
-        platform::placeInTwips(option, 0, 0, 1500, 750);
-        option->setBackColor(kYellow);
-        // 120 x 70 on a face of 100 x 50: red with a blue band across its middle rows and
-        // columns, so that the part shown tells where the picture lies.
+        OptionButton *option = answerButton(screen, u"Option1"_s);
+        // 120 x 70 on a face of 100 x 50: red with a blue square of 2 x 2 at its middle, so
+        // that the part shown tells where the picture lies.
         QImage image = filled(QSize(120, 70), Qt::red);
         QPainter(&image).fillRect(QRect(59, 34, 2, 2), Qt::blue);
         option->setPicture(bmpPicture(image));
