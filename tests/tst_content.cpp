@@ -128,6 +128,31 @@ void collectShownCaptions(ExamRun &run, QList<ShownCaption> &captions)
     add(QStringLiteral("Form3 total"), QStringLiteral("30"), run.control(3, content.result.totalLabel.name));
 }
 
+// The frame of a button's rendering, its outer two pixels, side by side: "top", "bottom",
+// "left" and "right" with the pixels of that side where two renderings are alike (the corners,
+// where two sides meet, left out). Empty where they differ all round.
+QStringList framesAlike(const QImage &released, const QImage &pressed)
+{
+    constexpr int kFrame = 2;
+    const int width = released.width();
+    const int height = released.height();
+    QStringList alike;
+    auto side = [&](const char *name, QRect band) {
+        int same = 0;
+        for (int y = band.top(); y <= band.bottom(); ++y) {
+            for (int x = band.left(); x <= band.right(); ++x)
+                same += released.pixel(x, y) == pressed.pixel(x, y);
+        }
+        if (same)
+            alike.append(QStringLiteral("%1 %2 of %3").arg(QLatin1String(name)).arg(same).arg(band.width() * band.height()));
+    };
+    side("top", QRect(kFrame, 0, width - 2 * kFrame, kFrame));
+    side("bottom", QRect(kFrame, height - kFrame, width - 2 * kFrame, kFrame));
+    side("left", QRect(0, kFrame, kFrame, height - 2 * kFrame));
+    side("right", QRect(width - kFrame, kFrame, kFrame, height - 2 * kFrame));
+    return alike;
+}
+
 QString extensionFormat(const char *file)
 {
     const QString name = QString::fromUtf8(file);
@@ -198,8 +223,8 @@ private Q_SLOTS:
                                     .arg(fit.heightRatio, 0, 'f', 2)
                                     .arg(fit.inkInside));
         }
-        // An option picture is as wide as its button at most (its height is the design's, which
-        // lets some pictures reach into the frame).
+        // An option picture is as wide as its button at most (its height is the design's: some
+        // pictures are taller than the face and are cut off inside the frame).
         for (int form = 1; form <= 34; ++form) {
             for (const auto *option : run.registry().loadedScreen(form)->findChildren<const platform::OptionButton *>()) {
                 if (!option->picture())
@@ -241,6 +266,54 @@ private Q_SLOTS:
         for (const QString &failure : failures)
             qWarning("%s", qPrintable(failure));
         QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 captions draw from other fonts").arg(failures.size())));
+    }
+
+    // A press shows on every answer button that shows an option picture: the frame, raised when
+    // released and sunken when pressed, shows on all four sides whatever the picture's size.
+    void everyPictureButtonShowsItsPress_data() { addDeliverableRows(); }
+    void everyPictureButtonShowsItsPress()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        ExamRun run(content);
+        QVERIFY(run.goToQuestion(1));
+        QStringList failures;
+        int checked = 0;
+        int designed = 0;
+        for (int q = 1; q <= 30; ++q) {
+            const int form = formOfQuestion(q);
+            for (int option = 1; option <= 4; ++option) {
+                const QByteArray name = "Option" + QByteArray::number(option);
+                auto *button = run.control<platform::OptionButton>(form, name.constData());
+                QVERIFY(button);
+                designed += content.questions[q - 1].answers[option - 1].picture != nullptr;
+                if (!button->picture())
+                    continue;
+                ++checked;
+                const QImage released = button->grab().toImage();
+                QVERIFY(run.click(form, name.constData()));
+                QVERIFY(button->value());
+                const QImage pressed = button->grab().toImage();
+                QCOMPARE(pressed.size(), released.size());
+                if (const QStringList alike = framesAlike(released, pressed); !alike.isEmpty())
+                    failures.append(QStringLiteral("Form%1.%2 (picture %3 x %4 on %5 x %6): alike on %7")
+                                        .arg(form)
+                                        .arg(QString::fromLatin1(name))
+                                        .arg(button->picture()->naturalSize().width())
+                                        .arg(button->picture()->naturalSize().height())
+                                        .arg(button->width())
+                                        .arg(button->height())
+                                        .arg(alike.join(QStringLiteral(", "))));
+            }
+            QVERIFY(run.click(form, "Command1"));
+            if (q == 20)
+                QVERIFY(run.click(23, "Command1"));
+        }
+        QVERIFY(checked > 0);
+        QCOMPARE(checked, designed);
+        for (const QString &failure : failures)
+            qWarning("a press does not show: %s", qPrintable(failure));
+        QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 picture buttons").arg(failures.size()).arg(checked)));
     }
 
     void solutionLettersAreTheKey_data() { addDeliverableRows(); }

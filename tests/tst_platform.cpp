@@ -20,8 +20,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 using platform::OptionButton;
@@ -59,6 +61,15 @@ QImage filled(QSize size, QColor colour)
     return image;
 }
 
+// An answer button of 100 x 50 with a yellow face in the top-left corner of its screen.
+OptionButton *answerButton(Screen &screen, const QString &name)
+{
+    auto *option = new OptionButton(&screen, name);
+    platform::placeInTwips(option, 0, 0, 1500, 750);
+    option->setBackColor(kYellow);
+    return option;
+}
+
 QImage grabbed(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -94,6 +105,11 @@ struct QuestionFixture {
         return counts;
     }
 };
+
+// The keys of the option group's actions, pressed on a button that has the focus.
+constexpr std::pair<char, Qt::Key> kActionKeys[] = {{'l', Qt::Key_Left}, {'r', Qt::Key_Right},
+                                                    {'u', Qt::Key_Up},   {'d', Qt::Key_Down},
+                                                    {'t', Qt::Key_Tab},  {'e', Qt::Key_Return}};
 
 } // namespace
 
@@ -151,7 +167,9 @@ private Q_SLOTS:
     }
 
     // Actions: "cN" clicks OptionN, "vN" sets its Value to False, "sN" presses Space on it
-    // while it has the focus, "fN" gives it the focus alone.
+    // while it has the focus, "fN" gives it the focus alone, "lN", "rN", "uN" and "dN" press
+    // the Left, Right, Up and Down arrow keys on it while it has the focus, "tN" presses Tab
+    // and "eN" Return on it. The screen is the active window, where keys go.
     void optionGroup_data()
     {
         QTest::addColumn<QString>("actions");
@@ -168,6 +186,11 @@ private Q_SLOTS:
         QTest::addRow("press after release") << u"c1 v1 c1"_s << u"1000"_s << u"2000"_s;
         QTest::addRow("space presses") << u"s3"_s << u"0010"_s << u"0010"_s;
         QTest::addRow("focus alone presses nothing") << u"f1 f2"_s << u"0000"_s << u"0000"_s;
+        QTest::addRow("arrows press nothing") << u"l1 l2 r4 r3 u2 d3"_s << u"0000"_s << u"0000"_s;
+        QTest::addRow("arrows from the pressed keep it") << u"c2 l2 r2 u2 d2"_s << u"0100"_s << u"0100"_s;
+        QTest::addRow("arrow then space presses the next") << u"c2 l2 s3"_s << u"0010"_s << u"0110"_s;
+        QTest::addRow("tab presses nothing") << u"c2 t2 t3 t1"_s << u"0100"_s << u"0100"_s;
+        QTest::addRow("return presses nothing") << u"e3 c1 e2"_s << u"1000"_s << u"1000"_s;
     }
     void optionGroup()
     {
@@ -175,6 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, pressed);
         QFETCH(QString, clicks);
         QuestionFixture question;
+        QVERIFY(QTest::qWaitForWindowActive(&question.screen));
         for (const QString &action : actions.split(u' ', Qt::SkipEmptyParts)) {
             OptionButton *option = question.options[action.mid(1).toInt() - 1];
             switch (action[0].unicode()) {
@@ -191,10 +215,57 @@ private Q_SLOTS:
             case 'f':
                 option->setFocus();
                 break;
+            default: {
+                const auto key = std::find_if(std::begin(kActionKeys), std::end(kActionKeys),
+                                              [&](const auto &entry) { return action[0] == QLatin1Char(entry.first); });
+                QVERIFY2(key != std::end(kActionKeys), qPrintable(action));
+                option->setFocus();
+                QTest::keyClick(option, key->second);
+            }
             }
         }
         QCOMPARE(question.pressed(), pressed);
         QCOMPARE(question.clickCounts(), clicks);
+    }
+
+    // On the active screen every option button of the group is a Tab stop of its own, whether
+    // one is pressed or not; the arrow keys move the focus to the neighbouring button of the
+    // group. The fixture's buttons lie from Option1 on the right to Option4 on the left.
+    void keysMoveTheFocus_data()
+    {
+        QTest::addColumn<QString>("pressedFirst");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        for (const QString &pressedFirst : {u""_s, u"Option2"_s}) {
+            const char *state = pressedFirst.isEmpty() ? "none pressed" : "Option2 pressed";
+            QTest::addRow("%s, Tab from Option1", state) << pressedFirst << 1 << int(Qt::Key_Tab) << u"Option2"_s;
+            QTest::addRow("%s, Tab from Option2", state) << pressedFirst << 2 << int(Qt::Key_Tab) << u"Option3"_s;
+            QTest::addRow("%s, Tab from Option4 wraps", state) << pressedFirst << 4 << int(Qt::Key_Tab) << u"Option1"_s;
+            QTest::addRow("%s, Shift+Tab from Option3", state) << pressedFirst << 3 << int(Qt::Key_Backtab) << u"Option2"_s;
+            QTest::addRow("%s, Shift+Tab from Option1 wraps", state) << pressedFirst << 1 << int(Qt::Key_Backtab) << u"Option4"_s;
+            QTest::addRow("%s, Left from Option2", state) << pressedFirst << 2 << int(Qt::Key_Left) << u"Option3"_s;
+            QTest::addRow("%s, Right from Option2", state) << pressedFirst << 2 << int(Qt::Key_Right) << u"Option1"_s;
+        }
+    }
+    void keysMoveTheFocus()
+    {
+        QFETCH(QString, pressedFirst);
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        QuestionFixture question;
+        QVERIFY(QTest::qWaitForWindowActive(&question.screen));
+        if (!pressedFirst.isEmpty())
+            QTest::mouseClick(question.screen.findChild<OptionButton *>(pressedFirst), Qt::LeftButton);
+        const QString before = question.pressed();
+        OptionButton *start = question.options[from - 1];
+        start->setFocus();
+        QCOMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(question.pressed(), before);
     }
 
     void hiddenScreenKeepsItsPressedButton()
@@ -514,9 +585,7 @@ private Q_SLOTS:
         QFETCH(QColor, topLeft);
         QFETCH(QColor, bottomRight);
         Screen screen(u"Form13"_s, QSize(3000, 1500));
-        auto *option = new OptionButton(&screen, u"Option4"_s);
-        platform::placeInTwips(option, 0, 0, 1500, 750);
-        option->setBackColor(kYellow);
+        OptionButton *option = answerButton(screen, u"Option4"_s);
         option->setFlatAppearance(flat);
         option->setForeColor(platform::kWindowText);
         option->setCaption(u"د)  5/14"_s);
@@ -539,9 +608,7 @@ private Q_SLOTS:
     void optionPictureCentredAtNaturalSize()
     {
         Screen screen(u"Form12"_s, QSize(3000, 1500));
-        auto *option = new OptionButton(&screen, u"Option2"_s);
-        platform::placeInTwips(option, 0, 0, 1500, 750);
-        option->setBackColor(kYellow);
+        OptionButton *option = answerButton(screen, u"Option2"_s);
         option->setPicture(bmpPicture(filled(QSize(20, 10), Qt::red)));
         const QImage shown = grabbed(*option);
         // The face is 100 x 50: the picture covers x 40..59, y 20..29.
@@ -551,6 +618,61 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(60, 25), rgb(kYellow));
         QCOMPARE(shown.pixelColor(50, 19), rgb(kYellow));
         QCOMPARE(shown.pixelColor(50, 30), rgb(kYellow));
+    }
+
+    // A picture larger than the face is cut off inside the frame: the frame, raised or sunken,
+    // shows all round, and the picture fills the face inside it, centred.
+    void optionPictureInsideTheFrame_data()
+    {
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QColor>("outerTopLeft");
+        QTest::addColumn<QColor>("innerTopLeft");
+        QTest::addColumn<QColor>("outerBottomRight");
+        QTest::addColumn<QColor>("innerBottomRight");
+        QTest::addRow("raised") << false << rgb(0x80000016u) << rgb(0x80000014u) << rgb(0x80000015u)
+                                << rgb(0x80000010u);
+        QTest::addRow("sunken") << true << rgb(0x80000015u) << rgb(0x80000010u) << rgb(0x80000014u)
+                                << rgb(0x80000016u);
+    }
+    void optionPictureInsideTheFrame()
+    {
+        QFETCH(bool, pressed);
+        QFETCH(QColor, outerTopLeft);
+        QFETCH(QColor, innerTopLeft);
+        QFETCH(QColor, outerBottomRight);
+        QFETCH(QColor, innerBottomRight);
+        Screen screen(u"Form8"_s, QSize(3000, 1500));
+        OptionButton *option = answerButton(screen, u"Option1"_s);
+        // 120 x 70 on a face of 100 x 50: red with a blue square of 2 x 2 at its middle, so
+        // that the part shown tells where the picture lies.
+        QImage image = filled(QSize(120, 70), Qt::red);
+        QPainter(&image).fillRect(QRect(59, 34, 2, 2), Qt::blue);
+        option->setPicture(bmpPicture(image));
+        if (pressed)
+            QTest::mouseClick(option, Qt::LeftButton);
+        QCOMPARE(option->value(), pressed);
+        const QImage shown = grabbed(*option);
+        for (int along : {10, 25, 40}) {
+            QCOMPARE(shown.pixelColor(0, along), outerTopLeft);
+            QCOMPARE(shown.pixelColor(1, along), innerTopLeft);
+            QCOMPARE(shown.pixelColor(99, along), outerBottomRight);
+            QCOMPARE(shown.pixelColor(98, along), innerBottomRight);
+        }
+        for (int along : {10, 50, 90}) {
+            QCOMPARE(shown.pixelColor(along, 0), outerTopLeft);
+            QCOMPARE(shown.pixelColor(along, 1), innerTopLeft);
+            QCOMPARE(shown.pixelColor(along, 49), outerBottomRight);
+            QCOMPARE(shown.pixelColor(along, 48), innerBottomRight);
+        }
+        // Inside the frame the picture covers the face to its edges, its middle on the face's
+        // middle (one pixel down and to the right while pressed).
+        const int shift = pressed ? 1 : 0;
+        for (const QPoint corner : {QPoint(2, 2), QPoint(97, 2), QPoint(2, 47), QPoint(97, 47)})
+            QCOMPARE(shown.pixelColor(corner), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(49 + shift, 24 + shift), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(50 + shift, 25 + shift), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(48 + shift, 23 + shift), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(51 + shift, 26 + shift), QColor(Qt::red));
     }
 
     void pictureBoxStretches()

@@ -3,6 +3,7 @@
 
 #include "examrun.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -57,6 +58,76 @@ void verifyBlinkLook(ExamRun &run, int form, std::span<const exam::PropertySet> 
             break;
         }
     }
+}
+
+// The focus order of a question screen, first to last, written out from the rules of the
+// question screens: the same in every deliverable but for question 6 and Vospreth's question 7.
+QStringList focusOrderOf(const QString &deliverable, int question)
+{
+    const bool vospreth = deliverable == QLatin1String("Vospreth");
+    const char *order = "Option1 Option2 Option3 Option4 Command3 Command2 Command1";
+    switch (question) {
+    case 1:
+        order = "Option1 Option2 Option3 Option4 Command1 Command3";
+        break;
+    case 2:
+        order = "Command3 Command2 Command1 Option1 Option2 Option3 Option4";
+        break;
+    case 3:
+    case 9:
+    case 10:
+        order = "Option1 Option2 Option3 Option4 Command1 Command2 Command3";
+        break;
+    case 4:
+        order = "Command3 Command2 Command1 Option4 Option3 Option2 Option1";
+        break;
+    case 6:
+        order = vospreth || deliverable == QLatin1String("Belmisk")
+            ? "Command1 Command2 Command3 Option1 Option2 Option4 Option3"
+            : "Command1 Command2 Command3 Option1 Option2 Option3 Option4";
+        break;
+    case 7:
+        if (vospreth)
+            order = "Option1 Option2 Option3 Option4 Command3 Command1 Command2";
+        break;
+    case 8:
+    case 18:
+        order = "Command1 Command2 Command3 Option1 Option2 Option3 Option4";
+        break;
+    case 15:
+        order = "Option3 Option4 Command3 Command2 Command1 Option1 Option2";
+        break;
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+    case 22:
+        order = "Command1 Command2 Command3 Option4 Option3 Option2 Option1";
+        break;
+    case 23:
+        order = "Command1 Command2 Command3 Option2 Option1 Option4 Option3";
+        break;
+    }
+    return QString::fromLatin1(order).split(u' ');
+}
+
+// The buttons that the focus goes to, press by press, when Tab (or Shift+Tab) is pressed on the
+// focused widget of the active window as often as given; "none" where no widget has the focus.
+QStringList tabWalk(int presses, bool backwards)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return names << QStringLiteral("none");
+        if (backwards)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab);
+        names.append(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("none"));
+    }
+    return names;
 }
 
 } // namespace
@@ -441,6 +512,10 @@ private Q_SLOTS:
         ExamRun run(content);
         QVERIFY(run.goToQuestion(1));
         platform::Screen *screen = run.registry().loadedScreen(2);
+        // Keys go to the active window only, and Qt's focus rules for button groups act there.
+        QVERIFY(QTest::qWaitForWindowActive(screen));
+        QCOMPARE(QApplication::activeWindow(), screen);
+        QCOMPARE(QApplication::focusWidget(), run.control(2, "Option1"));
         QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
         QVERIFY(!run.registry().isLoaded(kResult));
         const QStringList order = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
@@ -455,6 +530,41 @@ private Q_SLOTS:
         QTest::keyClick(option2, Qt::Key_Space);
         QVERIFY(option2->value());
         QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
+    }
+
+    // On every question screen, active as the student sees it, the first in its focus order
+    // holds the focus; Tab walks every button in the order and wraps to the first, Shift+Tab
+    // walks it backwards; the walks press no answer, so no mark is written.
+    void tabWalksTheFocusOrder_data() { addDeliverableRows(); }
+    void tabWalksTheFocusOrder()
+    {
+        QFETCH(int, deliverable);
+        const exam::ExamContent &content = deliverableContent(deliverable);
+        const QString name = QString::fromUtf8(content.name);
+        ExamRun run(content);
+        QVERIFY(run.click(kTitle, "Command1"));
+        QVERIFY(run.click(kIntro1, "Command1"));
+        for (int q = 1; q <= 30; ++q) {
+            const int form = formOfQuestion(q);
+            platform::Screen *screen = run.registry().loadedScreen(form);
+            QVERIFY(QTest::qWaitForWindowActive(screen));
+            QCOMPARE(QApplication::activeWindow(), screen);
+            const QStringList order = focusOrderOf(name, q);
+            const QString at = QStringLiteral("Form%1: ").arg(form);
+            QCOMPARE(at + QApplication::focusWidget()->objectName(), at + order.first());
+            QStringList forward = order.mid(1) << order.first();
+            QCOMPARE(at + tabWalk(order.size(), false).join(u' '), at + forward.join(u' '));
+            QStringList backward(order.crbegin(), order.crend());
+            QCOMPARE(at + tabWalk(order.size(), true).join(u' '), at + backward.join(u' '));
+            for (const char *option : {"Option1", "Option2", "Option3", "Option4"})
+                QVERIFY(!run.control<platform::OptionButton>(form, option)->value());
+            QVERIFY(run.click(form, "Command1"));
+            if (q == 20)
+                QVERIFY(run.click(kIntro2, "Command1"));
+        }
+        QVERIFY(run.registry().isLoaded(kResult));
+        for (int q = 1; q <= 30; ++q)
+            QCOMPARE(run.mark(q), QString());
     }
 
     // The title button before the first tick and after the first two: Tandrel shows its design

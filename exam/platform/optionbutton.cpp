@@ -4,6 +4,7 @@
 #include "exam/platform/fonts.h"
 #include "exam/platform/screen.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -94,6 +95,36 @@ void OptionButton::showEvent(QShowEvent *event)
     QPushButton::showEvent(event);
 }
 
+void OptionButton::focusInEvent(QFocusEvent *event)
+{
+    QPushButton::focusInEvent(event);
+    // Qt leaves a button group one Tab stop, the button that took the focus last; every
+    // answer button keeps its own place in the screen's focus order.
+    for (QAbstractButton *button : m_screen->optionGroup()->buttons())
+        button->setFocusPolicy(Qt::FocusPolicy(button->focusPolicy() | Qt::TabFocus));
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        // In an exclusive group Qt presses the button that an arrow key moves to from a pressed
+        // one; here the arrow moves the focus alone, as in a group that is not exclusive.
+        QButtonGroup *group = m_screen->optionGroup();
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        QPushButton::keyPressEvent(event);
+        group->setExclusive(exclusive);
+        return;
+    }
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -117,9 +148,15 @@ void OptionButton::paintEvent(QPaintEvent *)
     // A pressed face shows its content one pixel down and to the right, as pressed buttons do.
     const QRect content = sunken ? face.translated(1, 1) : face;
     if (m_picture) {
+        // The picture lies inside the frame, cut off where it is larger than the face there,
+        // so that the frame shows the button raised or sunken whatever the picture's size.
+        const int frame = m_flat && !sunken ? 1 : 2;
+        painter.save();
+        painter.setClipRect(face.adjusted(frame, frame, -frame, -frame));
         QRectF target(QPointF(0, 0), QSizeF(m_picture->naturalSize()));
         target.moveCenter(QRectF(content).center());
         m_picture->draw(painter, target);
+        painter.restore();
     }
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::ButtonText));

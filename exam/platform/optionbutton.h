@@ -15,7 +15,9 @@ class Screen;
 
 // A graphical option button: a push button that stays pressed while selected. The option
 // buttons of one screen form one exclusive group (pressing one releases the others); all of
-// them can be unpressed. Its Click is QAbstractButton::clicked, raised by a press only.
+// them can be unpressed. Its Click is QAbstractButton::clicked, raised by a press only: a
+// click or Space. Each button of the group has its own place in the screen's Tab order; the
+// arrow keys move the focus within the group. Focus alone presses nothing.
 class OptionButton : public QPushButton
 {
     Q_OBJECT
@@ -38,7 +40,8 @@ public:
     void setForeColor(StoredColor color);
     const FontSpec &fontSpec() const { return m_fontSpec; }
     void setFontSpec(const FontSpec &spec);
-    // Drawn centred on the face at its natural size.
+    // Drawn centred on the face at its natural size, inside the frame: where it is larger than
+    // the face, it is cut off there.
     void setPicture(const Picture &picture);
     const std::optional<Picture> &picture() const { return m_picture; }
     // The flat appearance: drawn without the raised three-dimensional edge.
@@ -48,6 +51,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Screen *m_screen;
