@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -51,6 +53,21 @@ platform::Picture bmpPicture(const QImage &image)
     Q_ASSERT(picture);
     return *picture;
 }
+
+// The application's style with the icons that a desktop's style puts on dialog buttons.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 QImage filled(QSize size, QColor colour)
 {
@@ -606,11 +623,29 @@ private Q_SLOTS:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // Under a desktop's window manager the style puts icons on dialog buttons, as the second
+    // row's style does; the box's OK button shows none all the same.
+    void messageBoxHasOkOnlyAndNoIcon_data()
+    {
+        QTest::addColumn<bool>("buttonsHaveIcons");
+        QTest::addRow("plain style") << false;
+        QTest::addRow("style with button icons") << true;
+    }
     void messageBoxHasOkOnlyAndNoIcon()
     {
+        QFETCH(bool, buttonsHaveIcons);
+        const QString styleName = QApplication::style()->name();
+        if (buttonsHaveIcons)
+            QApplication::setStyle(new ButtonIconStyle(styleName));
+        const auto restoreStyle = qScopeGuard([&] {
+            if (buttonsHaveIcons)
+                QApplication::setStyle(styleName);
+        });
         platform::Program program(u"Belmisk"_s);
         QString title, text;
         int icon = -1;
+        bool iconPixmapIsNull = false;
+        bool okIconIsNull = false;
         QList<QAbstractButton *> buttons;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -618,14 +653,18 @@ private Q_SLOTS:
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            iconPixmapIsNull = box->iconPixmap().isNull();
             buttons = box->buttons();
+            okIconIsNull = box->button(QMessageBox::Ok)->icon().isNull();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         program.messageBox(u"أجب عن الأسئلة"_s);
         QCOMPARE(title, u"Belmisk"_s);
         QCOMPARE(text, u"أجب عن الأسئلة"_s);
         QCOMPARE(icon, int(QMessageBox::NoIcon));
+        QVERIFY(iconPixmapIsNull);
         QCOMPARE(buttons.size(), 1);
+        QVERIFY(okIconIsNull);
     }
 
     void fatalShowsTheErrorAndFails()
