@@ -588,6 +588,41 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(199, 99), QColor(Qt::red));
     }
 
+    // A blink hides and shows a picture box twice a second: it keeps its pixels while its
+    // screen is shown, and the screen's hiding lets them go, whether the box shows then or not.
+    void pictureBoxKeepsPixelsWhileItsScreenIsShown_data()
+    {
+        QTest::addColumn<bool>("boxShownAtHide");
+        QTest::addRow("box shown") << true;
+        QTest::addRow("box hidden") << false;
+    }
+    void pictureBoxKeepsPixelsWhileItsScreenIsShown()
+    {
+        QFETCH(bool, boxShownAtHide);
+        Screen screen(u"Form34"_s, QSize(3000, 1500));
+        auto *box = new platform::PictureBox(&screen, u"Image2"_s);
+        platform::placeInTwips(box, 0, 0, 3000, 1500);
+        box->setPicture(bmpPicture(filled(QSize(10, 10), Qt::blue)));
+        const platform::Picture &picture = *box->picture();
+        screen.showScreen();
+        for (int blink = 0; blink < 2; ++blink) {
+            QCOMPARE(grabbed(screen).pixelColor(100, 50), QColor(Qt::blue));
+            QVERIFY(picture.keepsPixels());
+            box->hide();
+            QVERIFY(picture.keepsPixels());
+            QCOMPARE(grabbed(screen).pixelColor(100, 50), rgb(screen.backColor()));
+            box->show();
+        }
+        grabbed(screen);
+        box->setVisible(boxShownAtHide);
+        screen.hideScreen();
+        QVERIFY(!picture.keepsPixels());
+        box->show();
+        screen.showScreen();
+        QCOMPARE(grabbed(screen).pixelColor(100, 50), QColor(Qt::blue));
+        QVERIFY(picture.keepsPixels());
+    }
+
     void lineCoversItsSegment()
     {
         Screen screen(u"Form3"_s, QSize(11880, 8355));
