@@ -658,6 +658,35 @@ private Q_SLOTS:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // Started at an interval of 0, a timer on the clock ticks as soon as events are processed;
+    // one driven by hand runs all the same and ticks only when fired.
+    void timerDrive_data()
+    {
+        QTest::addColumn<platform::Timer::Drive>("drive");
+        QTest::addColumn<int>("clockTicks");
+        QTest::addRow("clock") << platform::Timer::Drive::Clock << 1;
+        QTest::addRow("hand") << platform::Timer::Drive::Hand << 0;
+    }
+    void timerDrive()
+    {
+        QFETCH(platform::Timer::Drive, drive);
+        QFETCH(int, clockTicks);
+        QObject screen;
+        platform::Timer timer(&screen, u"Timer1"_s, drive);
+        QSignalSpy ticks(&timer, &platform::Timer::tick);
+        timer.setInterval(0);
+        timer.start();
+        QVERIFY(timer.isRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), clockTicks);
+        timer.fire();
+        QCOMPARE(ticks.count(), clockTicks + 1);
+        timer.stop();
+        QVERIFY(!timer.isRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), clockTicks + 1);
+    }
+
     // Under a desktop's window manager the style puts icons on dialog buttons, as the second
     // row's style does; the box's OK button shows none all the same.
     void messageBoxHasOkOnlyAndNoIcon_data()
