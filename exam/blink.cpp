@@ -11,7 +11,7 @@ namespace exam {
 
 Blink::Blink(platform::Screen &screen, const BlinkDesign &design, platform::Program &program)
     : m_screen(screen), m_design(design), m_program(program),
-      m_timer(new platform::Timer(&screen, QStringLiteral("Timer1")))
+      m_timer(new platform::Timer(&screen, QStringLiteral("Timer1"), program.timerDrive()))
 {
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(design.interval);

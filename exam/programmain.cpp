@@ -4,6 +4,7 @@
 #include "exam/platform/program.h"
 
 #include <QApplication>
+#include <QByteArray>
 
 namespace exam {
 
@@ -18,9 +19,15 @@ void describeProgram(const ExamContent &content)
     QGuiApplication::setDesktopFileName(name);
 }
 
-int runExamProgram(int argc, char **argv, const ExamContent &content)
+int runExamProgram(const ExamContent &content)
 {
-    QApplication application(argc, argv);
+    // Qt takes its own options (-style, -stylesheet FILE, -reverse, -platform, ...) from the
+    // arguments it is given. The program takes none and reads no file, so Qt is given the
+    // program's name alone; QT_QPA_PLATFORM still chooses the platform.
+    QByteArray name(content.name);
+    char *arguments[] = {name.data(), nullptr};
+    int argumentCount = 1;
+    QApplication application(argumentCount, arguments);
     platform::Program program(QString::fromUtf8(content.name));
     describeProgram(content);
     Exam exam(content, program);

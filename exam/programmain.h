@@ -12,7 +12,8 @@ inline constexpr const char *kProgramVersion = "1.00";
 void describeProgram(const ExamContent &content);
 
 // The whole program of a deliverable: starts its exam on the title screen and runs until the
-// exam ends the program. Takes no arguments of its own and reads nothing.
-int runExamProgram(int argc, char **argv, const ExamContent &content);
+// exam ends the program. It takes no command line, none of Qt's options either, and reads
+// nothing; the platform comes from QT_QPA_PLATFORM as for any Qt program.
+int runExamProgram(const ExamContent &content);
 
 } // namespace exam

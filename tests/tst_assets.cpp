@@ -258,6 +258,8 @@ private Q_SLOTS:
     void malformedMarkupIsRejected();
     void textDrawnOnlyInItsOwnFonts_data();
     void textDrawnOnlyInItsOwnFonts();
+    void comparisonOpensWithItsWords_data();
+    void comparisonOpensWithItsWords();
 };
 
 void TestAssets::formatAndSize_data()
@@ -700,6 +702,61 @@ void TestAssets::textDrawnOnlyInItsOwnFonts()
     for (const QString &part : named)
         QVERIFY2(errors.first().contains(part), qPrintable(errors.first()));
     QVERIFY(!QFile::exists(QDir(out.path()).filePath(recipe->fileName)));
+}
+
+// A Belmisk comparison opens with the words compare between, alone and underlined on the first
+// line of its statement, set from its right edge; questions 28 and 30 open with their condition,
+// which fills that line.
+void TestAssets::comparisonOpensWithItsWords_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<bool>("opensWithTheWords");
+    for (int question = 21; question <= 30; ++question)
+        QTest::addRow("q%d", question) << question << (question != 28 && question != 30);
+}
+
+void TestAssets::comparisonOpensWithItsWords()
+{
+    QFETCH(int, question);
+    QFETCH(bool, opensWithTheWords);
+    const QImage image = QImage::fromData(resource(u"Belmisk"_s, u"q%1-statement.bmp"_s.arg(question)));
+    QVERIFY(!image.isNull());
+    // The black of the writing, inside the frame: the panel's dark green edges are lighter.
+    constexpr int kFrame = 3;
+    const auto inkOfRow = [&](int y) {
+        int left = image.width(), right = -1;
+        for (int x = kFrame; x < image.width() - kFrame; ++x) {
+            if (qGray(image.pixel(x, y)) < 64) {
+                left = std::min(left, x);
+                right = x;
+            }
+        }
+        return std::pair{left, right};
+    };
+    // The first line reaches down to the first gap between lines; an underline or the dots of
+    // letters stand closer than that.
+    constexpr int kLineGap = 4;
+    QRect firstLine;
+    int blankRows = 0;
+    for (int y = kFrame; y < image.height() - kFrame; ++y) {
+        const auto [left, right] = inkOfRow(y);
+        if (right < 0) {
+            ++blankRows;
+            continue;
+        }
+        if (!firstLine.isNull() && blankRows >= kLineGap)
+            break;
+        blankRows = 0;
+        firstLine = firstLine.united(QRect(left, y, right - left + 1, 1));
+    }
+    QVERIFY(!firstLine.isNull());
+    const bool alone = firstLine.left() > image.width() * 2 / 3;
+    QCOMPARE(alone, opensWithTheWords);
+    if (opensWithTheWords) {
+        const auto [left, right] = inkOfRow(firstLine.bottom());
+        QCOMPARE(left, firstLine.left());
+        QCOMPARE(right, firstLine.right());
+    }
 }
 
 QTEST_MAIN(TestAssets)

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 class TestConversions : public QObject
@@ -67,6 +69,18 @@ private Q_SLOTS:
         QTest::addRow("thirty") << 30.0 << u"30"_s;
         QTest::addRow("fraction") << 2.5 << u"2.5"_s;
         QTest::addRow("negative") << -3.0 << u"-3"_s;
+        QTest::addRow("fifteen digits") << 999999999999999.0 << u"999999999999999"_s;
+        QTest::addRow("ten to the fifteenth") << 1e15 << u"1000000000000000"_s;
+        QTest::addRow("sixteen digits") << 1e15 + 1 << u"1000000000000001"_s;
+        QTest::addRow("two to the fifty-third") << 9007199254740992.0 << u"9007199254740992"_s;
+        QTest::addRow("negative large") << -1e20 << u"-100000000000000000000"_s;
+        // Beyond the range of any integer type: the shortest digits that read back as the value.
+        QTest::addRow("ten to the three hundredth") << 1e300 << (u"1"_s + QString(300, u'0'));
+        QTest::addRow("largest double") << std::numeric_limits<double>::max()
+                                        << (u"17976931348623157"_s + QString(292, u'0'));
+        // Fifteen significant digits, as for every fraction, would round it to a whole number.
+        QTest::addRow("large fraction") << 1e15 + 0.5 << u"1000000000000000.5"_s;
+        QTest::addRow("fraction of fifteen digits") << 0.1 + 0.2 << u"0.3"_s;
     }
     void doubleToText()
     {

@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +55,21 @@ platform::Picture bmpPicture(const QImage &image)
     Q_ASSERT(picture);
     return *picture;
 }
+
+// The application's style with the icons that a desktop's style puts on dialog buttons.
+class ButtonIconStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 QImage filled(QSize size, QColor colour)
 {
@@ -693,6 +710,41 @@ private Q_SLOTS:
         QCOMPARE(shown.pixelColor(199, 99), QColor(Qt::red));
     }
 
+    // A blink hides and shows a picture box twice a second: it keeps its pixels while its
+    // screen is shown, and the screen's hiding lets them go, whether the box shows then or not.
+    void pictureBoxKeepsPixelsWhileItsScreenIsShown_data()
+    {
+        QTest::addColumn<bool>("boxShownAtHide");
+        QTest::addRow("box shown") << true;
+        QTest::addRow("box hidden") << false;
+    }
+    void pictureBoxKeepsPixelsWhileItsScreenIsShown()
+    {
+        QFETCH(bool, boxShownAtHide);
+        Screen screen(u"Form34"_s, QSize(3000, 1500));
+        auto *box = new platform::PictureBox(&screen, u"Image2"_s);
+        platform::placeInTwips(box, 0, 0, 3000, 1500);
+        box->setPicture(bmpPicture(filled(QSize(10, 10), Qt::blue)));
+        const platform::Picture &picture = *box->picture();
+        screen.showScreen();
+        for (int blink = 0; blink < 2; ++blink) {
+            QCOMPARE(grabbed(screen).pixelColor(100, 50), QColor(Qt::blue));
+            QVERIFY(picture.keepsPixels());
+            box->hide();
+            QVERIFY(picture.keepsPixels());
+            QCOMPARE(grabbed(screen).pixelColor(100, 50), rgb(screen.backColor()));
+            box->show();
+        }
+        grabbed(screen);
+        box->setVisible(boxShownAtHide);
+        screen.hideScreen();
+        QVERIFY(!picture.keepsPixels());
+        box->show();
+        screen.showScreen();
+        QCOMPARE(grabbed(screen).pixelColor(100, 50), QColor(Qt::blue));
+        QVERIFY(picture.keepsPixels());
+    }
+
     void lineCoversItsSegment()
     {
         Screen screen(u"Form3"_s, QSize(11880, 8355));
@@ -728,11 +780,58 @@ private Q_SLOTS:
         QCOMPARE(ticks.count(), 1);
     }
 
+    // Started at an interval of 0, a timer on the clock ticks as soon as events are processed;
+    // one driven by hand runs all the same and ticks only when fired.
+    void timerDrive_data()
+    {
+        QTest::addColumn<platform::Timer::Drive>("drive");
+        QTest::addColumn<int>("clockTicks");
+        QTest::addRow("clock") << platform::Timer::Drive::Clock << 1;
+        QTest::addRow("hand") << platform::Timer::Drive::Hand << 0;
+    }
+    void timerDrive()
+    {
+        QFETCH(platform::Timer::Drive, drive);
+        QFETCH(int, clockTicks);
+        QObject screen;
+        platform::Timer timer(&screen, u"Timer1"_s, drive);
+        QSignalSpy ticks(&timer, &platform::Timer::tick);
+        timer.setInterval(0);
+        timer.start();
+        QVERIFY(timer.isRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), clockTicks);
+        timer.fire();
+        QCOMPARE(ticks.count(), clockTicks + 1);
+        timer.stop();
+        QVERIFY(!timer.isRunning());
+        QCoreApplication::processEvents();
+        QCOMPARE(ticks.count(), clockTicks + 1);
+    }
+
+    // Under a desktop's window manager the style puts icons on dialog buttons, as the second
+    // row's style does; the box's OK button shows none all the same.
+    void messageBoxHasOkOnlyAndNoIcon_data()
+    {
+        QTest::addColumn<bool>("buttonsHaveIcons");
+        QTest::addRow("plain style") << false;
+        QTest::addRow("style with button icons") << true;
+    }
     void messageBoxHasOkOnlyAndNoIcon()
     {
+        QFETCH(bool, buttonsHaveIcons);
+        const QString styleName = QApplication::style()->name();
+        if (buttonsHaveIcons)
+            QApplication::setStyle(new ButtonIconStyle(styleName));
+        const auto restoreStyle = qScopeGuard([&] {
+            if (buttonsHaveIcons)
+                QApplication::setStyle(styleName);
+        });
         platform::Program program(u"Belmisk"_s);
         QString title, text;
         int icon = -1;
+        bool iconPixmapIsNull = false;
+        bool okIconIsNull = false;
         QList<QAbstractButton *> buttons;
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -740,14 +839,18 @@ private Q_SLOTS:
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();
+            iconPixmapIsNull = box->iconPixmap().isNull();
             buttons = box->buttons();
+            okIconIsNull = box->button(QMessageBox::Ok)->icon().isNull();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         program.messageBox(u"أجب عن الأسئلة"_s);
         QCOMPARE(title, u"Belmisk"_s);
         QCOMPARE(text, u"أجب عن الأسئلة"_s);
         QCOMPARE(icon, int(QMessageBox::NoIcon));
+        QVERIFY(iconPixmapIsNull);
         QCOMPARE(buttons.size(), 1);
+        QVERIFY(okIconIsNull);
     }
 
     void fatalShowsTheErrorAndFails()

@@ -3,9 +3,14 @@
 
 #include "examrun.h"
 
+#include "exam/platform/picturebox.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -500,6 +505,61 @@ private Q_SLOTS:
             QCOMPARE(*run.registry().blinkPhase(form), phase);
             verifyBlinkLook(run, form, phase == 1 ? blink->phase1 : blink->phase2);
         }
+    }
+
+    // An intro screen's blink hides and shows its picture twice a second: the picture keeps its
+    // pixels while the screen is shown, and lets them go when the screen is hidden.
+    void blinkingPictureKeepsItsPixels_data()
+    {
+        QTest::addColumn<int>("deliverable");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("box");
+        for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
+            const exam::ExamContent &content = exams::kDeliverables[i].content();
+            for (int form : {kIntro1, kIntro2}) {
+                const exam::PlainScreenDesign &intro = form == kIntro1 ? content.intro1 : content.intro2;
+                if (!intro.blink)
+                    continue;
+                for (const exam::ControlDesign &control : intro.controls) {
+                    const auto blinks = [&](const exam::PropertySet &set) {
+                        return set.property == exam::Property::Visible && std::strcmp(set.control, control.name) == 0;
+                    };
+                    if (control.kind == exam::ControlKind::PictureBox && std::ranges::any_of(intro.blink->phase1, blinks))
+                        QTest::addRow("%s-Form%d-%s", content.name, form, control.name)
+                            << i << form << QString::fromLatin1(control.name);
+                }
+            }
+        }
+    }
+    void blinkingPictureKeepsItsPixels()
+    {
+        QFETCH(int, deliverable);
+        QFETCH(int, form);
+        QFETCH(QString, box);
+        ExamRun run(deliverableContent(deliverable));
+        if (form == kIntro1) {
+            QVERIFY(run.click(kTitle, "Command1"));
+        } else {
+            QVERIFY(run.goToQuestion(20));
+            QVERIFY(run.click(formOfQuestion(20), "Command1"));
+        }
+        platform::Screen &screen = run.registry().screen(form);
+        QVERIFY(screen.isVisible());
+        auto *pictureBox = run.control<platform::PictureBox>(form, qPrintable(box));
+        QVERIFY(pictureBox && pictureBox->picture());
+        const platform::Picture &picture = *pictureBox->picture();
+        screen.grab();
+        bool hidden = false;
+        for (int tick = 0; tick < 4; ++tick) {
+            run.registry().blinkTimer(form)->fire();
+            hidden = hidden || pictureBox->isHidden();
+            screen.grab();
+            QVERIFY2(picture.keepsPixels(), qPrintable(QStringLiteral("tick %1").arg(tick + 1)));
+        }
+        QVERIFY(hidden);
+        QVERIFY(run.click(form, "Command1"));
+        QVERIFY(!screen.isVisible());
+        QVERIFY(!picture.keepsPixels());
     }
 
     // The first in the focus order holds the focus; focus alone presses nothing; Space on a

@@ -143,6 +143,27 @@ private Q_SLOTS:
         }
         QVERIFY(compared > 34 * 3);
     }
+
+    // Ticks come from tick steps alone, however long a tour runs: a long walk back and forth,
+    // far longer than a blink interval, ends as a short one does and the same in every run.
+    void longTourIsRepeatable()
+    {
+        const QStringList start{"Form1.Command1", "Form34.Command1"};
+        const QStringList backAndForth{"Form2.Command1", "Form4.Command2"};
+        QStringList steps = start;
+        while (steps.size() < 1500)
+            steps += backAndForth;
+        const TourRun first = runTour("Tandrel", steps);
+        QCOMPARE(first.status, 0);
+        const TourRun second = runTour("Tandrel", steps);
+        QCOMPARE(second.status, 0);
+        QCOMPARE(second.state, first.state);
+        const TourRun shortTour = runTour("Tandrel", start + backAndForth);
+        QCOMPARE(shortTour.status, 0);
+        QCOMPARE(first.state, shortTour.state);
+        // No tick step: the start button still reads as designed, before any blink phase.
+        QCOMPARE(control(screen(first, "Form1"), "Command1")["caption"].toString(), QString("Start"));
+    }
 };
 
 QTEST_MAIN(TourTest)

@@ -1,7 +1,8 @@
 #include "exam/programmain.h"
 #include "exams/Vospreth/content.h"
 
-int main(int argc, char **argv)
+// The program takes no command line: its arguments are left unread.
+int main(int, char **)
 {
-    return exam::runExamProgram(argc, argv, exams::vospreth());
+    return exam::runExamProgram(exams::vospreth());
 }

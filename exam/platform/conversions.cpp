@@ -68,8 +68,12 @@ QString integerToText(long long value)
 
 QString doubleToText(double value)
 {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
+    // A fraction shows fifteen significant digits. From 10^15 on those hold no fractional digit
+    // and take exponent form, so a number that large is written out in full, as a whole number
+    // always is: the shortest digits that read back as the value, never through an integer type
+    // that it could overflow.
+    if (std::isfinite(value) && (value == std::trunc(value) || std::fabs(value) >= 1e15))
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
     return QString::number(value, 'g', 15);
 }
 

@@ -11,7 +11,9 @@ double textToNumber(QStringView text);
 // Decimal digits with a minus sign where negative and no leading blank: 0 gives "0".
 QString integerToText(long long value);
 
-// No leading blank for values of 0 or more; a whole number gives its digits alone.
+// No leading blank for values of 0 or more. A whole number gives its digits alone, however
+// large; a fraction gives fifteen significant digits, and from 10^15 on, where those would keep
+// no fractional digit, the shortest digits that read back as it.
 QString doubleToText(double value);
 
 } // namespace platform

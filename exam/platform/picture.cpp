@@ -403,6 +403,12 @@ void Picture::release() const
         m_data->image = QImage();
 }
 
+bool Picture::keepsPixels() const
+{
+    return m_data->ahead.valid() || !m_data->scaled.isNull() || !m_data->rendered.isNull()
+        || (m_data->decodesAgain() && !m_data->image.isNull());
+}
+
 QIcon Picture::toIcon() const
 {
     QIcon icon;

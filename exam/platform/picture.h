@@ -49,6 +49,8 @@ public:
     // Frees the pixels that draw keeps for the next drawing (the resampled bitmap, the played
     // metafile, the decoded bitmap); the next draw makes them again from the picture's data.
     void release() const;
+    // Whether it keeps pixels that release would free, or is making them ahead.
+    bool keepsPixels() const;
 
     // Every image of an icon file; for other formats the picture as one image.
     QIcon toIcon() const;

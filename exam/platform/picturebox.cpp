@@ -2,6 +2,7 @@
 
 #include "exam/platform/screen.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace platform {
@@ -12,6 +13,8 @@ PictureBox::PictureBox(QWidget *screen, const QString &name)
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     stackUnderButtons(this);
+    // A box hidden by itself gets no hide event of its own when its screen hides.
+    screen->installEventFilter(this);
 }
 
 void PictureBox::setPicture(const Picture &picture)
@@ -29,11 +32,11 @@ void PictureBox::paintEvent(QPaintEvent *)
     m_picture->draw(painter, QRectF(rect()));
 }
 
-void PictureBox::hideEvent(QHideEvent *event)
+bool PictureBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_picture)
+    if (event->type() == QEvent::Hide && watched == parent() && m_picture)
         m_picture->release();
-    QWidget::hideEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace platform

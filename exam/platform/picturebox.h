@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// A picture box with Stretch on: its picture is scaled to fill the box. Hidden, with its screen
-// or by itself, it lets go of the pixels its picture keeps for drawing.
+// A picture box with Stretch on: its picture is scaled to fill the box. It keeps the pixels its
+// picture keeps for drawing while its screen is shown, hidden by itself or not, since a blink
+// shows it again half a second later; its screen's hiding lets them go.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::optional<Picture> m_picture;

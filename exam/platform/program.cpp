@@ -2,7 +2,9 @@
 
 #include "exam/platform/timer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -20,6 +22,8 @@ Program::~Program() = default;
 void Program::messageBox(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, m_name, text, QMessageBox::Ok);
+    // A desktop's style puts an icon on every dialog button; this box shows no icon anywhere.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

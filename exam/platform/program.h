@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exam/platform/timer.h"
+
 #include <QString>
 
 namespace platform {
@@ -14,6 +16,10 @@ public:
     virtual ~Program();
 
     const QString &name() const { return m_name; }
+
+    // How the screens' timers tick: by the clock. A tool that replays a run step by step drives
+    // them by hand, so that the same steps give the same run.
+    virtual Timer::Drive timerDrive() const { return Timer::Drive::Clock; }
 
     // A modal box with the text, an OK button only and no icon; returns when OK is pressed.
     virtual void messageBox(const QString &text);

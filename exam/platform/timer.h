@@ -13,13 +13,17 @@ class Timer : public QObject
     Q_OBJECT
 
 public:
-    Timer(QObject *screen, const QString &name);
+    // How a started timer ticks: by the clock, or by hand alone, through fire(), so that a run
+    // replayed step by step ticks where its steps say however long it takes.
+    enum class Drive { Clock, Hand };
+
+    Timer(QObject *screen, const QString &name, Drive drive = Drive::Clock);
 
     int interval() const { return m_timer.interval(); }
     void setInterval(int milliseconds) { m_timer.setInterval(milliseconds); }
-    void start() { m_timer.start(); }
-    void stop() { m_timer.stop(); }
-    bool isRunning() const { return m_timer.isActive(); }
+    void start();
+    void stop();
+    bool isRunning() const { return m_running; }
     void fire();
 
 Q_SIGNALS:
@@ -27,6 +31,8 @@ Q_SIGNALS:
 
 private:
     QTimer m_timer;
+    Drive m_drive;
+    bool m_running = false;
 };
 
 } // namespace platform

@@ -2,8 +2,9 @@
 // tour --list: the names of the deliverables, one a line.
 // Runs a deliverable as its program does, offscreen, performs the steps through the real
 // widgets, then draws every loaded screen to DIR/FormN.png and writes the state to FILE.
-// Steps: FormN.Control (a click), tick or tick:N (every running blink timer, in load order),
-// close:FormN (the close box), key:FormN.Control:Key (a key press on that control).
+// Steps: FormN.Control (a click), tick or tick:N (every running blink timer, in load order;
+// the timers tick at these steps alone), close:FormN (the close box), key:FormN.Control:Key (a
+// key press on that control).
 
 #include "screenstate.h"
 
@@ -28,10 +29,13 @@
 namespace {
 
 // Message boxes are recorded and answered with OK; a fatal failure is reported and ends tour.
+// The blink timers tick at tick steps alone, so that the same steps always give the same state.
 class TourProgram : public platform::Program
 {
 public:
     using Program::Program;
+
+    platform::Timer::Drive timerDrive() const override { return platform::Timer::Drive::Hand; }
 
     void messageBox(const QString &text) override { m_messages.append(QJsonObject{{"title", name()}, {"text", text}}); }
 
