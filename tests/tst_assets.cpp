@@ -1,8 +1,5 @@
 #include "exam/platform/picture.h"
-#include "exams/Belmisk/content.h"
-#include "exams/Qorvane/content.h"
-#include "exams/Tandrel/content.h"
-#include "exams/Vospreth/content.h"
+#include "exams/deliverables.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
 #include "tools/assetgen/figure.h"
@@ -22,6 +19,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -59,27 +57,47 @@ const IconSet twoSizes(const char *file)
     return {file, {{32, 4}, {16, 4}}};
 }
 
+// What each deliverable's design gives its assets, by name.
+struct Expected {
+    const char *name;
+    QColor textureMean;
+    std::vector<IconSet> icons;
+};
+
+// Every deliverable the build has, each with what its design gives it; one without is fatal.
 const std::vector<Deliverable> &deliverables()
 {
-    static const std::vector<Deliverable> all = {
-        {"Qorvane", &exams::qorvane, QColor(228, 215, 183),
+    static const std::vector<Expected> expected = {
+        {"Qorvane", QColor(228, 215, 183),
          {twoSizes("icon-page.ico"), twoSizes("icon-cardindex.ico"), twoSizes("icon-pen.ico"),
           twoSizes("icon-writing.ico"), twoSizes("icon-folder.ico"),
           {"icon-exclamation.ico", {{32, 4}, {32, 4}, {32, 1}}},
           {"icon-abc.ico", {{32, 1}, {32, 4}}}}},
-        {"Belmisk", &exams::belmisk, QColor(240, 232, 208),
+        {"Belmisk", QColor(240, 232, 208),
          {twoSizes("icon-pages.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
           {"icon-question.ico", {{32, 4}, {32, 4}, {32, 1}}}, twoSizes("icon-pencil.ico"),
           twoSizes("icon-folder.ico")}},
-        {"Tandrel", &exams::tandrel, QColor(154, 169, 140),
+        {"Tandrel", QColor(154, 169, 140),
          {twoSizes("icon-notepad.ico"), twoSizes("icon-pencil.ico"), twoSizes("icon-folder.ico"),
           {"icon-abc.ico", {{32, 1}, {32, 4}}},
           {"icon-question.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
         // Stripes of F0F0E2 and E4E4CA in equal parts.
-        {"Vospreth", &exams::vospreth, QColor(234, 234, 214),
+        {"Vospreth", QColor(234, 234, 214),
          {twoSizes("icon-tick.ico"), twoSizes("icon-tray.ico"), {"icon-abc.ico", {{32, 1}, {32, 4}}},
           {"icon-exclamation.ico", {{32, 4}, {32, 1}, {32, 4}}}}},
     };
+    static const std::vector<Deliverable> all = [] {
+        std::vector<Deliverable> built;
+        for (const exams::Deliverable &deliverable : exams::kDeliverables) {
+            const auto found = std::find_if(expected.begin(), expected.end(), [&](const Expected &e) {
+                return std::strcmp(e.name, deliverable.name) == 0;
+            });
+            if (found == expected.end())
+                qFatal("tst_assets does not know what %s's design gives its assets", deliverable.name);
+            built.push_back({deliverable.name, deliverable.content, found->textureMean, found->icons});
+        }
+        return built;
+    }();
     return all;
 }
 

@@ -1,8 +1,0 @@
-#include "exam/programmain.h"
-#include "exams/Belmisk/content.h"
-
-// The program takes no command line: its arguments are left unread.
-int main(int, char **)
-{
-    return exam::runExamProgram(exams::belmisk());
-}
