@@ -11,7 +11,7 @@ function(exam_add_program_files)
         message(FATAL_ERROR "exam_add_program_files: TARGET is missing")
     endif()
     set(name ${ARG_TARGET})
-    set(outdir ${CMAKE_CURRENT_BINARY_DIR}/programicon)
+    set(outdir ${CMAKE_CURRENT_BINARY_DIR}/programicon/${name})
     set(ico ${outdir}/${name}.ico)
 
     add_custom_command(OUTPUT ${ico}

@@ -122,10 +122,15 @@ private Q_SLOTS:
                      "    <pattern><patelt name=\"family\"><string>Liberation Sans</string></patelt></pattern>\n"
                      "  </rejectfont></selectfont>\n</fontconfig>\n");
         config.close();
-        QProcessEnvironment lacking = QProcessEnvironment::systemEnvironment();
+        // These walks check places, not leaks (the in-process suites do): under ASan the leak
+        // check of this toolchain crashes at exit on the dynamic TLS of libjpeg, which the JPEG
+        // plugin brings in when a walk reaches a screen with option pictures.
+        QProcessEnvironment normalFonts = QProcessEnvironment::systemEnvironment();
+        normalFonts.insert("ASAN_OPTIONS", "detect_leaks=0");
+        QProcessEnvironment lacking = normalFonts;
         lacking.insert("FONTCONFIG_FILE", config.fileName());
 
-        const TourRun normal = runTour(deliverable, walkEveryScreen());
+        const TourRun normal = runTour(deliverable, walkEveryScreen(), normalFonts);
         const TourRun without = runTour(deliverable, walkEveryScreen(), lacking);
         QCOMPARE(normal.status, 0);
         QCOMPARE(without.status, 0);
