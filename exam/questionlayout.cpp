@@ -1,5 +1,7 @@
 #include "exam/questionlayout.h"
 
+#include "exam/screenmap.h"
+
 #include <algorithm>
 
 namespace exam {
@@ -111,11 +113,11 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     const int answersHeight = grid ? topHeight + kGridRowGap + bottomHeight : topHeight;
 
     const NavButtonStyle next =
-        navButton(question == 30 ? style.result : style.next, design.next);
+        navButton(question == kLastQuestion ? style.result : style.next, design.next);
     const NavButtonStyle back = navButton(style.back, design.back);
     const NavButtonStyle retry = navButton(style.retry, design.retry);
     const bool hasBack = question != 1;
-    int rowHeight = std::max(retry.height, question == 30 ? back.height : next.height);
+    int rowHeight = std::max(retry.height, question == kLastQuestion ? back.height : next.height);
     if (hasBack)
         rowHeight = std::max(rowHeight, back.height);
 
@@ -130,7 +132,7 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     const int minClearance = labels ? labelOffset : kMinRowClearance;
     int clearance = labels ? labelOffset + kLabelClearance : kRowClearance;
     const int resultBelowRow = labels ? kResultBelowLabelledRow : kResultBelowRow;
-    const int belowRow = question == 30 ? resultBelowRow + next.height : 0;
+    const int belowRow = question == kLastQuestion ? resultBelowRow + next.height : 0;
     auto deficit = [&] {
         const int rowTop = screenHeight - bottomMargin - belowRow - rowHeight;
         return lowestPicture + answersGap + answersHeight + clearance - rowTop;
@@ -167,7 +169,7 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     };
     const int leftOverhang = labels ? overhang(labels->retry, retry.width, design.retryLabelWidth) : 0;
     const int rightOverhang =
-        labels ? (question == 30 ? overhang(labels->back, back.width, 0)
+        labels ? (question == kLastQuestion ? overhang(labels->back, back.width, 0)
                                  : overhang(labels->next, next.width, 0))
                : 0;
     const int navLeft = std::max(rowLeft, kMinSideMargin + leftOverhang);
@@ -175,7 +177,7 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
     const int navCentre = (navLeft + navRight) / 2;
 
     layout.retry = {navLeft, rowTop, retry.width, retry.height};
-    if (question == 30) {
+    if (question == kLastQuestion) {
         layout.back = Rect{navRight - back.width, rowTop, back.width, back.height};
         layout.next = {floorToPixel(navCentre - next.width / 2), rowTop + rowHeight + resultBelowRow,
                        next.width, next.height};
@@ -191,7 +193,7 @@ QuestionLayout layoutQuestion(int question, const QuestionDesign &design,
             return Rect{button.left - (labelWidth - button.width) / 2, button.top - labelOffset,
                         labelWidth, labels->height};
         };
-        layout.nextLabel = labelOver(layout.next, question == 30 ? labels->result.width
+        layout.nextLabel = labelOver(layout.next, question == kLastQuestion ? labels->result.width
                                                                  : labels->next.width);
         if (layout.back)
             layout.backLabel = labelOver(*layout.back, labels->back.width);

@@ -92,8 +92,9 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
                                             .font = labels.font, .backStyle = 0,
                                             .foreColor = labels.foreColor});
         };
-        // On question 30 the labels are named result, Back, Try again: Label2, Label3, Label4.
-        addLabel(names.next, question == kQuestionCount ? labels.result.caption : labels.next.caption,
+        // On the last question the labels are named result, Back, Try again: Label2, Label3,
+        // Label4.
+        addLabel(names.next, question == kLastQuestion ? labels.result.caption : labels.next.caption,
                  layout.nextLabel);
         addLabel(names.back, labels.back.caption, layout.backLabel);
         addLabel(names.retry, labels.retry.caption, layout.retryLabel);
@@ -124,10 +125,10 @@ QuestionScreen::QuestionScreen(int question, ScreenRegistry &registry)
     }
 
     const NavButtonStyle next =
-        navButton(question == kQuestionCount ? style.result : style.next, design.next);
+        navButton(question == kLastQuestion ? style.result : style.next, design.next);
     auto *nextButton = makeCommandButton(screen, "Command1", layout.next, next.caption, next.font);
     const int nextTarget = nextForm(question);
-    if (question == kQuestionCount && content.resultMessage) {
+    if (question == kLastQuestion && content.resultMessage) {
         const char *message = content.resultMessage;
         QObject::connect(nextButton, &platform::CommandButton::clicked, nextButton,
                          [&registry, nextTarget, form, message] {

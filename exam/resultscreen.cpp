@@ -9,6 +9,7 @@
 #include "exam/platform/line.h"
 #include "exam/platform/program.h"
 #include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 #include <cfenv>
@@ -16,9 +17,6 @@
 namespace exam {
 
 namespace {
-
-constexpr int kResultForm = 3;
-constexpr int kTitleForm = 1;
 
 constexpr StoredColor kHeadingCellColor = 0x00C0FFFFu;
 constexpr FontSpec kHeadingFont{
@@ -39,13 +37,6 @@ constexpr int kValueOffset = 960;
 constexpr int kColumnStep = 1920;
 constexpr int kRightNumberX = 10920;
 constexpr int kLeftNumberX = 4920;
-
-// The number label of question q in the left half: Label34..43, Label84..93, Label94,
-// Label106..114.
-int leftNumberLabel(int question)
-{
-    return question <= 10 ? 33 + question : question <= 21 ? 73 + question : 84 + question;
-}
 
 QByteArray labelName(int number)
 {
@@ -85,8 +76,8 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
         const int rightX = kRightNumberX - kColumnStep * group;
         const int leftX = kLeftNumberX - kColumnStep * group;
         const QByteArray number = QByteArray::number(q);
-        const QByteArray rightName = labelName(3 + q);
-        const QByteArray letterName = labelName(43 + q);
+        const QByteArray rightName = labelName(rightNumberLabel(q));
+        const QByteArray letterName = labelName(solutionLetterLabel(q));
         const QByteArray leftName = labelName(leftNumberLabel(q));
         const QByteArray markName = labelName(markLabelNumber(q));
         makeLabel(screen, {.name = rightName.constData(),
@@ -149,12 +140,12 @@ void ResultScreen::total()
         sum += platform::textToNumber(mark->caption());
     }
     if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW))
-        program.fatal(QStringLiteral("Form3: floating-point fault in the total"));
+        program.fatal(QStringLiteral("%1: floating-point fault in the total").arg(formName(kResultForm)));
 
     auto *totalLabel = qobject_cast<platform::Label *>(
         control(window(), design.totalLabel.name, program));
     if (!totalLabel)
-        program.fatal(QStringLiteral("Form3.%1 is not a label").arg(design.totalLabel.name));
+        program.fatal(QStringLiteral("%1.%2 is not a label").arg(formName(kResultForm), design.totalLabel.name));
     totalLabel->setCaption(platform::doubleToText(sum));
 }
 
