@@ -13,7 +13,7 @@ void navigate(ScreenRegistry &registry, int targetForm, int ownForm)
 
 int nextForm(int question)
 {
-    if (question + 1 == kSection2FirstQuestion)
+    if (question == kSection1LastQuestion)
         return kIntro2Form;
     if (question == kLastQuestion)
         return kResultForm;

@@ -13,8 +13,9 @@ namespace exam {
 
 inline constexpr int kQuestionCount = 30;
 inline constexpr int kLastQuestion = kQuestionCount;
-// The first question after the intro of section 2.
-inline constexpr int kSection2FirstQuestion = 21;
+// Section 1 ends with this question; the intro of section 2 comes next.
+inline constexpr int kSection1LastQuestion = 20;
+inline constexpr int kSection2FirstQuestion = kSection1LastQuestion + 1;
 
 // The screens Form1..Form34.
 inline constexpr int kFormCount = 34;
@@ -26,7 +27,7 @@ inline constexpr int kIntro2Form = 23;
 // The screen of question q (1..30).
 constexpr int questionFormNumber(int question)
 {
-    return question == 1 ? 2 : question <= 20 ? question + 2 : question + 3;
+    return question == 1 ? 2 : question <= kSection1LastQuestion ? question + 2 : question + 3;
 }
 
 // The question shown by FormN, 0 for the title, intro and result screens.
