@@ -67,8 +67,7 @@ platform::Screen *ScreenRegistry::loadedScreen(int form) const
 void ScreenRegistry::show(int form)
 {
     platform::Screen &window = screen(form);
-    const bool first = !m_shown.contains(form);
-    m_shown.insert(form);
+    const bool first = !window.hasBeenShown();
     window.showScreen();
     if (first) {
         if (QWidget *focus = m_screens.at(form)->firstInFocus())

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -72,7 +71,6 @@ private:
     PictureLoader m_loader;
     std::map<int, std::unique_ptr<ScreenPart>> m_screens;
     std::vector<int> m_loadOrder;
-    std::set<int> m_shown;
     mutable std::map<std::string, std::optional<platform::Picture>> m_pictures;
 };
 

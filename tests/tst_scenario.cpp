@@ -591,6 +591,25 @@ private Q_SLOTS:
         QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
     }
 
+    // The first in the focus order takes the focus at a screen's first showing alone: a screen
+    // shown again keeps the focus where the student left it.
+    void focusAtTheFirstShowingAlone_data() { addDeliverableRows(); }
+    void focusAtTheFirstShowingAlone()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QVERIFY(run.goToQuestion(2));
+        const int form = exam::questionFormNumber(2);
+        platform::Screen *screen = run.registry().loadedScreen(form);
+        const QString first = focusOrderOf(QString::fromUtf8(run.content().name), 2).first();
+        QCOMPARE(screen->focusWidget()->objectName(), first);
+        QWidget *other = run.control(form, first == QLatin1String("Option4") ? "Option1" : "Option4");
+        other->setFocus(Qt::OtherFocusReason);
+        run.registry().hide(form);
+        run.registry().show(form);
+        QCOMPARE(screen->focusWidget(), other);
+    }
+
     // On every question screen, active as the student sees it, the first in its focus order
     // holds the focus; Tab walks every button in the order and wraps to the first, Shift+Tab
     // walks it backwards; the walks press no answer, so no mark is written.
