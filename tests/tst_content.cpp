@@ -36,14 +36,14 @@ QList<int> walkEverything(ExamRun &run)
     return shown;
 }
 
-std::optional<platform::ControlKind> captionKind(const QWidget *widget)
+std::optional<platform::CaptionKind> captionKind(const QWidget *widget)
 {
     if (qobject_cast<const platform::OptionButton *>(widget))
-        return platform::ControlKind::OptionButton;
+        return platform::CaptionKind::OptionButton;
     if (qobject_cast<const platform::CommandButton *>(widget))
-        return platform::ControlKind::CommandButton;
+        return platform::CaptionKind::CommandButton;
     if (qobject_cast<const platform::Label *>(widget))
-        return platform::ControlKind::Label;
+        return platform::CaptionKind::Label;
     return std::nullopt;
 }
 
@@ -84,7 +84,7 @@ struct ShownCaption {
     QString text;
     platform::FontSpec font;
     QSize twips;
-    platform::ControlKind kind;
+    platform::CaptionKind kind;
 };
 
 // Every caption the screens show: those of every control once every screen is loaded, those
