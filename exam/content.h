@@ -1,10 +1,10 @@
 #pragma once
 
 #include "exam/platform/fontspec.h"
+#include "exam/platform/storedcolor.h"
 #include "exam/screenmap.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -19,10 +19,7 @@
 namespace exam {
 
 using platform::FontSpec;
-
-// A stored colour, the same value as platform::StoredColor: 0x00BBGGRR or 0x800000NN.
-using StoredColor = std::uint32_t;
-inline constexpr StoredColor kWindowTextColor = 0x80000008u;
+using platform::StoredColor;
 
 struct Rect {
     int left = 0;

@@ -73,7 +73,7 @@ constexpr std::array<AnswerDesign, 4> withBackColor(std::array<AnswerDesign, 4> 
 constexpr AnswerDesign flat(AnswerDesign answer)
 {
     answer.flat = true;
-    answer.foreColor = kWindowTextColor;
+    answer.foreColor = platform::kWindowText;
     return answer;
 }
 
