@@ -49,13 +49,19 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     : ScreenPart(makeWindow(kResultForm, registry.content().result.window, registry)),
       m_registry(registry)
 {
-    const ExamContent &content = registry.content();
-    const ResultDesign &design = content.result;
+    for (const ControlDesign &control : registry.content().result.furtherControls)
+        makeControl(window(), control, registry);
+    addHeadings();
+    for (int q = 1; q <= kQuestionCount; ++q)
+        addTableRow(q);
+    addTotalAndButtons();
+    setBlink(std::make_unique<Blink>(window(), registry.content().result.blink, registry.program()));
+}
+
+void ResultScreen::addHeadings()
+{
+    const ResultDesign &design = m_registry.content().result;
     platform::Screen &screen = window();
-
-    for (const ControlDesign &control : design.furtherControls)
-        makeControl(screen, control, registry);
-
     makeLabel(screen, {.name = "Label1", .rect = {2640, 120, 5535, 615},
                        .caption = "إجـــابات الأســئلة", .font = kHeadingFont,
                        .backColor = design.headingBackColor});
@@ -69,39 +75,48 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     line->setObjectName(QStringLiteral("Line1"));
     line->setEndpoints(5880, 840, 5880, 6360);
     line->setBorderWidth(5);
+}
 
-    for (int q = 1; q <= kQuestionCount; ++q) {
-        const int group = (q - 1) / 10;
-        const int top = kRowTop + kRowStep * ((q - 1) % 10);
-        const int rightX = kRightNumberX - kColumnStep * group;
-        const int leftX = kLeftNumberX - kColumnStep * group;
-        const QByteArray number = QByteArray::number(q);
-        const QByteArray rightName = labelName(rightNumberLabel(q));
-        const QByteArray letterName = labelName(solutionLetterLabel(q));
-        const QByteArray leftName = labelName(leftNumberLabel(q));
-        const QByteArray markName = labelName(markLabelNumber(q));
-        makeLabel(screen, {.name = rightName.constData(),
-                           .rect = {rightX, top, kNumberWidth, kCellHeight},
-                           .caption = number.constData(),
-                           .font = q == 1 ? kFirstNumberFont : kNumberFont,
-                           .backColor = kHeadingCellColor});
-        makeLabel(screen, {.name = letterName.constData(),
-                           .rect = {rightX - kValueOffset, top, kValueWidth, kCellHeight},
-                           .caption = kAnswerLetters[content.questions[q - 1].key - 1],
-                           .font = kValueFont,
-                           .backColor = design.valueCellColor});
-        makeLabel(screen, {.name = leftName.constData(),
-                           .rect = {leftX, top, kNumberWidth, kCellHeight},
-                           .caption = number.constData(),
-                           .font = kNumberFont,
-                           .backColor = kHeadingCellColor});
-        makeLabel(screen, {.name = markName.constData(),
-                           .rect = {leftX - kValueOffset, top, kValueWidth, kCellHeight},
-                           .font = kValueFont,
-                           .backColor = design.valueCellColor});
-    }
+void ResultScreen::addTableRow(int q)
+{
+    const ExamContent &content = m_registry.content();
+    const ResultDesign &design = content.result;
+    platform::Screen &screen = window();
+    const int group = (q - 1) / 10;
+    const int top = kRowTop + kRowStep * ((q - 1) % 10);
+    const int rightX = kRightNumberX - kColumnStep * group;
+    const int leftX = kLeftNumberX - kColumnStep * group;
+    const QByteArray number = QByteArray::number(q);
+    const QByteArray rightName = labelName(rightNumberLabel(q));
+    const QByteArray letterName = labelName(solutionLetterLabel(q));
+    const QByteArray leftName = labelName(leftNumberLabel(q));
+    const QByteArray markName = labelName(markLabelNumber(q));
+    makeLabel(screen, {.name = rightName.constData(),
+                       .rect = {rightX, top, kNumberWidth, kCellHeight},
+                       .caption = number.constData(),
+                       .font = q == 1 ? kFirstNumberFont : kNumberFont,
+                       .backColor = kHeadingCellColor});
+    makeLabel(screen, {.name = letterName.constData(),
+                       .rect = {rightX - kValueOffset, top, kValueWidth, kCellHeight},
+                       .caption = kAnswerLetters[content.questions[q - 1].key - 1],
+                       .font = kValueFont,
+                       .backColor = design.valueCellColor});
+    makeLabel(screen, {.name = leftName.constData(),
+                       .rect = {leftX, top, kNumberWidth, kCellHeight},
+                       .caption = number.constData(),
+                       .font = kNumberFont,
+                       .backColor = kHeadingCellColor});
+    makeLabel(screen, {.name = markName.constData(),
+                       .rect = {leftX - kValueOffset, top, kValueWidth, kCellHeight},
+                       .font = kValueFont,
+                       .backColor = design.valueCellColor});
+}
 
-    makeControl(screen, design.totalLabel, registry);
+void ResultScreen::addTotalAndButtons()
+{
+    const ResultDesign &design = m_registry.content().result;
+    platform::Screen &screen = window();
+    makeControl(screen, design.totalLabel, m_registry);
     auto *totalButton = makeCommandButton(screen, design.totalButton.name, design.totalButton.rect,
                                           design.totalButton.caption, design.totalButton.font);
     auto *retry = makeCommandButton(screen, "Command2",
@@ -112,11 +127,9 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     QObject::connect(totalButton, &platform::CommandButton::clicked, totalButton,
                      [this] { total(); });
     QObject::connect(retry, &platform::CommandButton::clicked, retry,
-                     [&registry] { navigate(registry, kTitleForm, kResultForm); });
+                     [this] { navigate(m_registry, kTitleForm, kResultForm); });
     QObject::connect(exit, &platform::CommandButton::clicked, exit,
-                     [&registry] { registry.program().end(); });
-
-    setBlink(std::make_unique<Blink>(screen, design.blink, registry.program()));
+                     [this] { m_registry.program().end(); });
 }
 
 void ResultScreen::load()
