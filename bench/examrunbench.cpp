@@ -1,5 +1,5 @@
 // examrunbench [-v] [DELIVERABLE ...]: for each deliverable, the time of the first showing of each
-// of its 34 screens (build, load, show, first paint) and of a whole scripted run (every key,
+// of its screens (build, load, show, first paint) and of a whole scripted run (every key,
 // the total, retry, a second pass), with the process's peak memory; each against a baseline
 // measured in the same run: a plain window with as many labels and buttons as a question screen.
 // -v lists every first showing, in the order the run shows the screens, and what is resident at
@@ -9,7 +9,7 @@
 #include "exam/exam.h"
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
-#include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exams/deliverables.h"
 
 #include <QAbstractButton>
@@ -87,7 +87,7 @@ double clickAndShow(exam::ScreenRegistry &registry, int form, const QString &nam
     QElapsedTimer timer;
     timer.start();
     button(registry, form, name)->click();
-    for (int shown = 1; shown <= 34; ++shown) {
+    for (int shown = 1; shown <= exam::kFormCount; ++shown) {
         if (platform::Screen *screen = registry.loadedScreen(shown); screen && screen->isVisible())
             settle(screen);
     }
@@ -107,7 +107,7 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
         QElapsedTimer timer;
         timer.start();
         exam.start();
-        settle(exam.registry().loadedScreen(1));
+        settle(exam.registry().loadedScreen(exam::kTitleForm));
         firstShowings.push_back(timer.nsecsElapsed() / 1e6);
         exam::ScreenRegistry &registry = exam.registry();
         auto forward = [&](bool record) {
@@ -116,21 +116,21 @@ void benchDeliverable(const exams::Deliverable &deliverable, bool verbose)
                 if (record)
                     firstShowings.push_back(ms);
             };
-            step(1, "Command1");
-            step(34, "Command1");
-            for (int q = 1; q <= 30; ++q) {
+            step(exam::kTitleForm, "Command1");
+            step(exam::kIntro1Form, "Command1");
+            for (int q = 1; q <= exam::kQuestionCount; ++q) {
                 const int form = exam::questionFormNumber(q);
                 button(registry, form, QStringLiteral("Option%1").arg(content.questions[q - 1].key))->click();
                 step(form, "Command1");
-                if (q == 20)
-                    step(23, "Command1");
+                if (q == exam::kSection1LastQuestion)
+                    step(exam::kIntro2Form, "Command1");
             }
         };
         forward(true);
-        clickAndShow(registry, 3, "Command1");
-        clickAndShow(registry, 3, "Command2");
+        clickAndShow(registry, exam::kResultForm, "Command1");
+        clickAndShow(registry, exam::kResultForm, "Command2");
         forward(false);
-        clickAndShow(registry, 3, "Command1");
+        clickAndShow(registry, exam::kResultForm, "Command1");
         resident = residentSplit();
     }
     const double wholeMs = whole.nsecsElapsed() / 1e6;

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     exam::Exam exam(content, program);
     FirstPaint firstPaint;
     exam.start();
-    exam.registry().loadedScreen(1)->installEventFilter(&firstPaint);
-    exam.registry().loadedScreen(1)->update();
+    exam.registry().loadedScreen(exam::kTitleForm)->installEventFilter(&firstPaint);
+    exam.registry().loadedScreen(exam::kTitleForm)->update();
     return application.exec();
 }

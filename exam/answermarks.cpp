@@ -4,14 +4,12 @@
 #include "exam/platform/label.h"
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
-#include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 namespace exam {
 
 namespace {
-
-constexpr int kResultForm = 3;
 
 platform::Label *markLabel(ScreenRegistry &registry, int question)
 {
@@ -19,7 +17,7 @@ platform::Label *markLabel(ScreenRegistry &registry, int question)
     const QString name = QStringLiteral("Label%1").arg(markLabelNumber(question));
     auto *label = result.findChild<platform::Label *>(name, Qt::FindDirectChildrenOnly);
     if (!label)
-        registry.program().fatal(QStringLiteral("Form3 has no mark label %1").arg(name));
+        registry.program().fatal(QStringLiteral("%1 has no mark label %2").arg(formName(kResultForm), name));
     return label;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "exam/platform/fontspec.h"
+#include "exam/platform/storedcolor.h"
+#include "exam/screenmap.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -18,10 +19,7 @@
 namespace exam {
 
 using platform::FontSpec;
-
-// A stored colour, the same value as platform::StoredColor: 0x00BBGGRR or 0x800000NN.
-using StoredColor = std::uint32_t;
-inline constexpr StoredColor kWindowTextColor = 0x80000008u;
+using platform::StoredColor;
 
 struct Rect {
     int left = 0;
@@ -115,7 +113,7 @@ enum class Arrangement {
 };
 
 // What one screen stores instead of the deliverable's navigation-button values (Command1 is
-// Next, or the result button on question 30; Command2 Back; Command3 Try again). Zero and
+// Next, or the result button on the last question; Command2 Back; Command3 Try again). Zero and
 // nullptr keep the deliverable's value.
 struct NavOverride {
     const char *caption = nullptr;
@@ -198,7 +196,7 @@ struct QuestionStyle {
 // fixed when the deliverable is built (exam/questionlayout.h), never measured at run time.
 struct QuestionLayout {
     std::array<Rect, 4> answers{};
-    Rect next{}; // the result button on question 30
+    Rect next{}; // the result button on the last question
     std::optional<Rect> back{};
     Rect retry{};
     std::optional<Rect> nextLabel{};
@@ -249,9 +247,9 @@ struct ExamContent {
     PlainScreenDesign intro1{};
     PlainScreenDesign intro2{};
     QuestionStyle questionStyle{};
-    std::span<const QuestionDesign, 30> questions;
+    std::span<const QuestionDesign, kQuestionCount> questions;
     ResultDesign result{};
-    // Shown in a message box by the result button of question 30 before the result screen.
+    // Shown in a message box by the last question's result button before the result screen.
     const char *resultMessage = nullptr;
     // The program file's icon.
     const char *programIcon = nullptr;

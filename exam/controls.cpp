@@ -11,8 +11,6 @@
 
 namespace exam {
 
-static_assert(std::is_same_v<StoredColor, platform::StoredColor>);
-
 void placeControl(QWidget *control, const Rect &rect)
 {
     platform::placeInTwips(control, rect.left, rect.top, rect.width, rect.height);

@@ -1,14 +1,9 @@
 #include "exam/navigation.h"
 
-#include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 namespace exam {
-
-namespace {
-constexpr int kResultForm = 3;
-constexpr int kSection2IntroForm = 23;
-} // namespace
 
 void navigate(ScreenRegistry &registry, int targetForm, int ownForm)
 {
@@ -18,9 +13,9 @@ void navigate(ScreenRegistry &registry, int targetForm, int ownForm)
 
 int nextForm(int question)
 {
-    if (question == 20)
-        return kSection2IntroForm;
-    if (question == kQuestionCount)
+    if (question == kSection1LastQuestion)
+        return kIntro2Form;
+    if (question == kLastQuestion)
         return kResultForm;
     return questionFormNumber(question + 1);
 }

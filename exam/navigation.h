@@ -8,7 +8,7 @@ class ScreenRegistry;
 // through its single instance (loading it first if needed), then hide the button's own screen.
 void navigate(ScreenRegistry &registry, int targetForm, int ownForm);
 
-// Where Next (question 30: the result button) and Back of question q lead.
+// Where Next (on the last question: the result button) and Back of question q lead.
 int nextForm(int question);
 int backForm(int question);
 

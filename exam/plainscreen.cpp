@@ -5,23 +5,24 @@
 #include "exam/navigation.h"
 #include "exam/platform/commandbutton.h"
 #include "exam/platform/program.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 namespace exam {
 
 namespace {
 
-// Form1 leads to Form34 (section 1 intro), Form34 to Form2 (question 1), Form23 to Form24
-// (question 21).
+// The title screen leads to the intro of section 1, each intro to the first question of its
+// section.
 int startTarget(int form)
 {
     switch (form) {
-    case 1:
-        return 34;
-    case 34:
-        return 2;
+    case kTitleForm:
+        return kIntro1Form;
+    case kIntro1Form:
+        return questionFormNumber(1);
     default:
-        return 24;
+        return questionFormNumber(kSection2FirstQuestion);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "exam/programmain.h"
 
 #include "exam/exam.h"
+#include "exam/platform/application.h"
 #include "exam/platform/program.h"
 
-#include <QApplication>
-#include <QByteArray>
+#include <QGuiApplication>
 
 namespace exam {
 
@@ -21,13 +21,7 @@ void describeProgram(const ExamContent &content)
 
 int runExamProgram(const ExamContent &content)
 {
-    // Qt takes its own options (-style, -stylesheet FILE, -reverse, -platform, ...) from the
-    // arguments it is given. The program takes none and reads no file, so Qt is given the
-    // program's name alone; QT_QPA_PLATFORM still chooses the platform.
-    QByteArray name(content.name);
-    char *arguments[] = {name.data(), nullptr};
-    int argumentCount = 1;
-    QApplication application(argumentCount, arguments);
+    platform::Application application(content.name);
     platform::Program program(QString::fromUtf8(content.name));
     describeProgram(content);
     Exam exam(content, program);

@@ -13,7 +13,7 @@ namespace exam {
 //   apart, centred, 345 below the lowest picture (225 where space is short);
 // - the navigation row 240 above the client bottom (down to 75 where space is short), over
 //   the width of the answer buttons, Next at the right, Back in the middle, Try again at the
-//   left; on question 30 Back at the right and the result button alone below the row;
+//   left; on the last question Back at the right and the result button alone below the row;
 // - each button label centred over its button, its top the offset above the button's top,
 //   and 120 below the answer buttons where space allows.
 // It runs at build time (tools/layoutgen), with the captions measured in the checked fonts, and

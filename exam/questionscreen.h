@@ -24,9 +24,25 @@ public:
 
     // Load: the four answer buttons unpressed.
     void load() override;
-private:
-    void tryAgain();
 
+private:
+    const QuestionDesign &design() const;
+    // The places the build fixed for this screen's buttons and button labels.
+    const QuestionLayout &laidOut() const;
+
+    // The steps of building the screen, in the order its controls are made.
+    void addTitle();
+    void addPictures();
+    void addButtonLabels(const QuestionLayout &layout);
+    void addAnswers(const QuestionLayout &layout);
+    void addNavigation(const QuestionLayout &layout);
+    void setFocusOrder();
+
+    // Load and Try again: every answer button released, the mark left as it is.
+    void releaseAnswers();
+
+    int m_question;
+    ScreenRegistry &m_registry;
     std::array<platform::OptionButton *, 4> m_answers{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exam/content.h"
+#include "exam/screenmap.h"
 
 #include <array>
 #include <span>
@@ -8,20 +9,6 @@
 // The question-screen template that every deliverable shares, and helpers that let a
 // deliverable write its questions down as short rows.
 namespace exam {
-
-inline constexpr int kQuestionCount = 30;
-
-// The screen of question q (1..30): Form2, Form4..Form22, Form24..Form33.
-constexpr int questionFormNumber(int question)
-{
-    return question == 1 ? 2 : question <= 20 ? question + 2 : question + 3;
-}
-
-// The question shown by FormN, 0 for the title, intro and result screens.
-constexpr int questionOfForm(int form)
-{
-    return form == 2 ? 1 : form >= 4 && form <= 22 ? form - 2 : form >= 24 && form <= 33 ? form - 3 : 0;
-}
 
 // The title label's caption of question q: "الســــؤال " and the ordinal.
 const char *titleCaption(int question);
@@ -46,13 +33,6 @@ inline constexpr const char *kFocusAnswersRetryNextBack[] = {
     "Option1", "Option2", "Option3", "Option4", "Command3", "Command1", "Command2"};
 inline constexpr const char *kFocusNavigationAnswersSwapped[] = {
     "Command1", "Command2", "Command3", "Option1", "Option2", "Option4", "Option3"};
-
-// The mark label of question q on the result screen: Label74..83, Label95..104, Label105,
-// Label115..123.
-constexpr int markLabelNumber(int question)
-{
-    return question <= 10 ? 73 + question : question <= 21 ? 84 + question : 93 + question;
-}
 
 // The answer letters أ ب ج د of Option1..Option4.
 inline constexpr std::array<const char *, 4> kAnswerLetters = {"أ", "ب", "ج", "د"};
@@ -93,7 +73,7 @@ constexpr std::array<AnswerDesign, 4> withBackColor(std::array<AnswerDesign, 4> 
 constexpr AnswerDesign flat(AnswerDesign answer)
 {
     answer.flat = true;
-    answer.foreColor = kWindowTextColor;
+    answer.foreColor = platform::kWindowText;
     return answer;
 }
 

@@ -9,6 +9,7 @@
 #include "exam/platform/line.h"
 #include "exam/platform/program.h"
 #include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 #include <cfenv>
@@ -16,9 +17,6 @@
 namespace exam {
 
 namespace {
-
-constexpr int kResultForm = 3;
-constexpr int kTitleForm = 1;
 
 constexpr StoredColor kHeadingCellColor = 0x00C0FFFFu;
 constexpr FontSpec kHeadingFont{
@@ -40,13 +38,6 @@ constexpr int kColumnStep = 1920;
 constexpr int kRightNumberX = 10920;
 constexpr int kLeftNumberX = 4920;
 
-// The number label of question q in the left half: Label34..43, Label84..93, Label94,
-// Label106..114.
-int leftNumberLabel(int question)
-{
-    return question <= 10 ? 33 + question : question <= 21 ? 73 + question : 84 + question;
-}
-
 QByteArray labelName(int number)
 {
     return "Label" + QByteArray::number(number);
@@ -58,13 +49,19 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     : ScreenPart(makeWindow(kResultForm, registry.content().result.window, registry)),
       m_registry(registry)
 {
-    const ExamContent &content = registry.content();
-    const ResultDesign &design = content.result;
+    for (const ControlDesign &control : registry.content().result.furtherControls)
+        makeControl(window(), control, registry);
+    addHeadings();
+    for (int q = 1; q <= kQuestionCount; ++q)
+        addTableRow(q);
+    addTotalAndButtons();
+    setBlink(std::make_unique<Blink>(window(), registry.content().result.blink, registry.program()));
+}
+
+void ResultScreen::addHeadings()
+{
+    const ResultDesign &design = m_registry.content().result;
     platform::Screen &screen = window();
-
-    for (const ControlDesign &control : design.furtherControls)
-        makeControl(screen, control, registry);
-
     makeLabel(screen, {.name = "Label1", .rect = {2640, 120, 5535, 615},
                        .caption = "إجـــابات الأســئلة", .font = kHeadingFont,
                        .backColor = design.headingBackColor});
@@ -78,39 +75,48 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     line->setObjectName(QStringLiteral("Line1"));
     line->setEndpoints(5880, 840, 5880, 6360);
     line->setBorderWidth(5);
+}
 
-    for (int q = 1; q <= kQuestionCount; ++q) {
-        const int group = (q - 1) / 10;
-        const int top = kRowTop + kRowStep * ((q - 1) % 10);
-        const int rightX = kRightNumberX - kColumnStep * group;
-        const int leftX = kLeftNumberX - kColumnStep * group;
-        const QByteArray number = QByteArray::number(q);
-        const QByteArray rightName = labelName(3 + q);
-        const QByteArray letterName = labelName(43 + q);
-        const QByteArray leftName = labelName(leftNumberLabel(q));
-        const QByteArray markName = labelName(markLabelNumber(q));
-        makeLabel(screen, {.name = rightName.constData(),
-                           .rect = {rightX, top, kNumberWidth, kCellHeight},
-                           .caption = number.constData(),
-                           .font = q == 1 ? kFirstNumberFont : kNumberFont,
-                           .backColor = kHeadingCellColor});
-        makeLabel(screen, {.name = letterName.constData(),
-                           .rect = {rightX - kValueOffset, top, kValueWidth, kCellHeight},
-                           .caption = kAnswerLetters[content.questions[q - 1].key - 1],
-                           .font = kValueFont,
-                           .backColor = design.valueCellColor});
-        makeLabel(screen, {.name = leftName.constData(),
-                           .rect = {leftX, top, kNumberWidth, kCellHeight},
-                           .caption = number.constData(),
-                           .font = kNumberFont,
-                           .backColor = kHeadingCellColor});
-        makeLabel(screen, {.name = markName.constData(),
-                           .rect = {leftX - kValueOffset, top, kValueWidth, kCellHeight},
-                           .font = kValueFont,
-                           .backColor = design.valueCellColor});
-    }
+void ResultScreen::addTableRow(int q)
+{
+    const ExamContent &content = m_registry.content();
+    const ResultDesign &design = content.result;
+    platform::Screen &screen = window();
+    const int group = (q - 1) / 10;
+    const int top = kRowTop + kRowStep * ((q - 1) % 10);
+    const int rightX = kRightNumberX - kColumnStep * group;
+    const int leftX = kLeftNumberX - kColumnStep * group;
+    const QByteArray number = QByteArray::number(q);
+    const QByteArray rightName = labelName(rightNumberLabel(q));
+    const QByteArray letterName = labelName(solutionLetterLabel(q));
+    const QByteArray leftName = labelName(leftNumberLabel(q));
+    const QByteArray markName = labelName(markLabelNumber(q));
+    makeLabel(screen, {.name = rightName.constData(),
+                       .rect = {rightX, top, kNumberWidth, kCellHeight},
+                       .caption = number.constData(),
+                       .font = q == 1 ? kFirstNumberFont : kNumberFont,
+                       .backColor = kHeadingCellColor});
+    makeLabel(screen, {.name = letterName.constData(),
+                       .rect = {rightX - kValueOffset, top, kValueWidth, kCellHeight},
+                       .caption = kAnswerLetters[content.questions[q - 1].key - 1],
+                       .font = kValueFont,
+                       .backColor = design.valueCellColor});
+    makeLabel(screen, {.name = leftName.constData(),
+                       .rect = {leftX, top, kNumberWidth, kCellHeight},
+                       .caption = number.constData(),
+                       .font = kNumberFont,
+                       .backColor = kHeadingCellColor});
+    makeLabel(screen, {.name = markName.constData(),
+                       .rect = {leftX - kValueOffset, top, kValueWidth, kCellHeight},
+                       .font = kValueFont,
+                       .backColor = design.valueCellColor});
+}
 
-    makeControl(screen, design.totalLabel, registry);
+void ResultScreen::addTotalAndButtons()
+{
+    const ResultDesign &design = m_registry.content().result;
+    platform::Screen &screen = window();
+    makeControl(screen, design.totalLabel, m_registry);
     auto *totalButton = makeCommandButton(screen, design.totalButton.name, design.totalButton.rect,
                                           design.totalButton.caption, design.totalButton.font);
     auto *retry = makeCommandButton(screen, "Command2",
@@ -121,11 +127,9 @@ ResultScreen::ResultScreen(ScreenRegistry &registry)
     QObject::connect(totalButton, &platform::CommandButton::clicked, totalButton,
                      [this] { total(); });
     QObject::connect(retry, &platform::CommandButton::clicked, retry,
-                     [&registry] { navigate(registry, kTitleForm, kResultForm); });
+                     [this] { navigate(m_registry, kTitleForm, kResultForm); });
     QObject::connect(exit, &platform::CommandButton::clicked, exit,
-                     [&registry] { registry.program().end(); });
-
-    setBlink(std::make_unique<Blink>(screen, design.blink, registry.program()));
+                     [this] { m_registry.program().end(); });
 }
 
 void ResultScreen::load()
@@ -149,12 +153,12 @@ void ResultScreen::total()
         sum += platform::textToNumber(mark->caption());
     }
     if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW))
-        program.fatal(QStringLiteral("Form3: floating-point fault in the total"));
+        program.fatal(QStringLiteral("%1: floating-point fault in the total").arg(formName(kResultForm)));
 
     auto *totalLabel = qobject_cast<platform::Label *>(
         control(window(), design.totalLabel.name, program));
     if (!totalLabel)
-        program.fatal(QStringLiteral("Form3.%1 is not a label").arg(design.totalLabel.name));
+        program.fatal(QStringLiteral("%1.%2 is not a label").arg(formName(kResultForm), design.totalLabel.name));
     totalLabel->setCaption(platform::doubleToText(sum));
 }
 

@@ -18,6 +18,14 @@ public:
     void load() override;
 
 private:
+    // The steps of building the screen, in the order its controls are made (after the
+    // deliverable's further controls, so that these lie in front of them).
+    void addHeadings();
+    // Question q's number and solution letter in the right half, its number and mark label in
+    // the left half.
+    void addTableRow(int q);
+    void addTotalAndButtons();
+
     void total();
 
     ScreenRegistry &m_registry;

@@ -5,18 +5,12 @@
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
 #include "exam/questionscreen.h"
-#include "exam/questiontemplate.h"
 #include "exam/resultscreen.h"
+#include "exam/screenmap.h"
 
 #include <algorithm>
 
 namespace exam {
-
-namespace {
-
-constexpr int kFormCount = 34;
-
-} // namespace
 
 QString formName(int form)
 {
@@ -42,12 +36,14 @@ platform::Screen &ScreenRegistry::screen(int form)
     std::unique_ptr<ScreenPart> part;
     if (const int question = questionOfForm(form))
         part = std::make_unique<QuestionScreen>(question, *this);
-    else if (form == 3)
+    else if (form == kResultForm)
         part = std::make_unique<ResultScreen>(*this);
     else
-        part = std::make_unique<PlainScreen>(
-            form, form == 1 ? m_content.title : form == 34 ? m_content.intro1 : m_content.intro2,
-            *this);
+        part = std::make_unique<PlainScreen>(form,
+                                             form == kTitleForm    ? m_content.title
+                                             : form == kIntro1Form ? m_content.intro1
+                                                                   : m_content.intro2,
+                                             *this);
     ScreenPart &loaded = *m_screens.emplace(form, std::move(part)).first->second;
     m_loadOrder.push_back(form);
     if (loaded.blink())
@@ -71,8 +67,7 @@ platform::Screen *ScreenRegistry::loadedScreen(int form) const
 void ScreenRegistry::show(int form)
 {
     platform::Screen &window = screen(form);
-    const bool first = !m_shown.contains(form);
-    m_shown.insert(form);
+    const bool first = !window.hasBeenShown();
     window.showScreen();
     if (first) {
         if (QWidget *focus = m_screens.at(form)->firstInFocus())

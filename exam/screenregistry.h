@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,10 +22,10 @@ namespace exam {
 
 class ScreenPart;
 
-// The 34 screens of one exam run, each a single instance made on its first reference: the
-// first access to FormN builds its window and controls from the content, loads its pictures,
-// starts its blink timer and runs its Load, in that order, once per run. Screens are hidden,
-// never destroyed, until the registry goes.
+// The screens of one exam run (exam/screenmap.h), each a single instance made on its first
+// reference: the first access to FormN builds its window and controls from the content, loads
+// its pictures, starts its blink timer and runs its Load, in that order, once per run. Screens
+// are hidden, never destroyed, until the registry goes.
 class ScreenRegistry
 {
 public:
@@ -40,7 +39,7 @@ public:
     ScreenRegistry(const ScreenRegistry &) = delete;
     ScreenRegistry &operator=(const ScreenRegistry &) = delete;
 
-    // The screen FormN (1..34), created and loaded on first use.
+    // The screen FormN (1..kFormCount), created and loaded on first use.
     platform::Screen &screen(int form);
     bool isLoaded(int form) const;
     // The screen FormN if it is loaded, else nullptr; loads nothing.
@@ -72,7 +71,6 @@ private:
     PictureLoader m_loader;
     std::map<int, std::unique_ptr<ScreenPart>> m_screens;
     std::vector<int> m_loadOrder;
-    std::set<int> m_shown;
     mutable std::map<std::string, std::optional<platform::Picture>> m_pictures;
 };
 

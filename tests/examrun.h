@@ -10,6 +10,7 @@
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
 #include "exam/platform/timer.h"
+#include "exam/screenmap.h"
 #include "exams/deliverables.h"
 
 #include <QStringList>
@@ -39,39 +40,20 @@ public:
     std::function<QList<int>()> visibleForms;
 };
 
-// The form number of question q, written out independently of the engine.
-inline int formOfQuestion(int question)
-{
-    if (question == 1)
-        return 2;
-    return question <= 20 ? question + 2 : question + 3;
-}
-
 // The blink design of a title, intro or result screen, nothing where the screen does not blink.
 inline const exam::BlinkDesign *blinkOf(const exam::ExamContent &content, int form)
 {
     switch (form) {
-    case 1:
+    case exam::kTitleForm:
         return content.title.blink ? &*content.title.blink : nullptr;
-    case 34:
+    case exam::kIntro1Form:
         return content.intro1.blink ? &*content.intro1.blink : nullptr;
-    case 23:
+    case exam::kIntro2Form:
         return content.intro2.blink ? &*content.intro2.blink : nullptr;
-    case 3:
+    case exam::kResultForm:
         return &content.result.blink;
     }
     return nullptr;
-}
-
-inline int markLabelOf(int question)
-{
-    if (question <= 10)
-        return 73 + question;
-    if (question <= 20)
-        return 84 + question;
-    if (question == 21)
-        return 105;
-    return 93 + question;
 }
 
 class ExamRun
@@ -91,7 +73,7 @@ public:
     QList<int> visibleForms()
     {
         QList<int> forms;
-        for (int form = 1; form <= 34; ++form) {
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             if (auto *screen = registry().loadedScreen(form); screen && screen->isVisible())
                 forms.append(form);
         }
@@ -118,19 +100,20 @@ public:
 
     QString mark(int question)
     {
-        auto *label = control<platform::Label>(3, qPrintable(QStringLiteral("Label%1").arg(markLabelOf(question))));
+        auto *label = control<platform::Label>(
+            exam::kResultForm, qPrintable(QStringLiteral("Label%1").arg(exam::markLabelNumber(question))));
         return label ? label->caption() : QStringLiteral("<no result screen>");
     }
 
     // From the title screen to question q's screen by start and Next buttons.
     bool goToQuestion(int question)
     {
-        if (!click(1, "Command1") || !click(34, "Command1"))
+        if (!click(exam::kTitleForm, "Command1") || !click(exam::kIntro1Form, "Command1"))
             return false;
         for (int q = 1; q < question; ++q) {
-            if (!click(formOfQuestion(q), "Command1"))
+            if (!click(exam::questionFormNumber(q), "Command1"))
                 return false;
-            if (q == 20 && !click(23, "Command1"))
+            if (q == exam::kSection1LastQuestion && !click(exam::kIntro2Form, "Command1"))
                 return false;
         }
         return true;

@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int kIntro1 = 34;
-constexpr int kIntro2 = 23;
-constexpr int kResult = 3;
 
 // The key letters of questions 1 to 30.
 const QStringList kKeyLetters = QString::fromUtf8("د ج ج ب ب د ب ب أ أ "
@@ -33,23 +30,17 @@ const char *option(int number)
     return names[number - 1];
 }
 
-// The solution letter labels: Label44..53, Label54..63, Label64, Label65..73.
-int solutionLabelOf(int question)
-{
-    return 43 + question;
-}
-
-// Answers every question with the given answer, Next after each; question 30's result button
-// is left to the caller.
+// Answers every question with the given answer, Next after each; the last question's result
+// button is left to the caller.
 void answerAll(ExamRun &run, const std::function<int(int)> &answer)
 {
     QVERIFY(run.goToQuestion(1));
-    for (int q = 1; q <= 30; ++q) {
-        QVERIFY(run.click(formOfQuestion(q), option(answer(q))));
-        if (q < 30)
-            QVERIFY(run.click(formOfQuestion(q), "Command1"));
-        if (q == 20)
-            QVERIFY(run.click(kIntro2, "Command1"));
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
+        QVERIFY(run.click(exam::questionFormNumber(q), option(answer(q))));
+        if (q < exam::kLastQuestion)
+            QVERIFY(run.click(exam::questionFormNumber(q), "Command1"));
+        if (q == exam::kSection1LastQuestion)
+            QVERIFY(run.click(exam::kIntro2Form, "Command1"));
     }
 }
 
@@ -60,31 +51,31 @@ class BelmiskTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QCOMPARE(kKeyLetters.size(), 30); }
+    void initTestCase() { QCOMPARE(kKeyLetters.size(), exam::kQuestionCount); }
 
     // Every key gives "1" and the total 30; the result screen lists the key letters; the box
-    // comes first, over question 30.
+    // comes first, over the last question.
     void keysLettersAndMessage()
     {
         ExamRun run(exams::belmisk());
         answerAll(run, keyOption);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
         const QString message = QString::fromUtf8(
             "تهانينا !!! لقد انتهيت من حل جميع الأسئلة!والآن هيا لترى النتيجة التى حصلت عليها");
         QCOMPARE(message.size(), 80);
         QCOMPARE(run.program.messages, QStringList{message});
         QCOMPARE(run.program.name(), QStringLiteral("Belmisk"));
-        QCOMPARE(run.program.visibleAtMessage, QList<int>{formOfQuestion(30)});
-        QCOMPARE(run.visibleForms(), QList<int>{kResult});
-        for (int q = 1; q <= 30; ++q) {
+        QCOMPARE(run.program.visibleAtMessage, QList<int>{exam::questionFormNumber(exam::kLastQuestion)});
+        QCOMPARE(run.visibleForms(), QList<int>{exam::kResultForm});
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
             QCOMPARE(run.mark(q), QStringLiteral("1"));
-            const QString name = QStringLiteral("Label%1").arg(solutionLabelOf(q));
-            QCOMPARE(run.control<platform::Label>(kResult, qPrintable(name))->caption(), kKeyLetters[q - 1]);
+            const QString name = QStringLiteral("Label%1").arg(exam::solutionLetterLabel(q));
+            QCOMPARE(run.control<platform::Label>(exam::kResultForm, qPrintable(name))->caption(), kKeyLetters[q - 1]);
         }
-        QVERIFY(run.click(kResult, "Command1"));
-        QCOMPARE(run.control<platform::Label>(kResult, "Label124")->caption(), QStringLiteral("30"));
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
+        QCOMPARE(run.control<platform::Label>(exam::kResultForm, "Label124")->caption(), QStringLiteral("30"));
     }
 
     // The answer next to the key everywhere: thirty marks of "0".
@@ -94,11 +85,11 @@ private Q_SLOTS:
         answerAll(run, [](int q) { return keyOption(q) % 4 + 1; });
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
-        for (int q = 1; q <= 30; ++q)
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             QCOMPARE(run.mark(q), QStringLiteral("0"));
-        QVERIFY(run.click(kResult, "Command1"));
-        QCOMPARE(run.control<platform::Label>(kResult, "Label124")->caption(), QStringLiteral("0"));
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
+        QCOMPARE(run.control<platform::Label>(exam::kResultForm, "Label124")->caption(), QStringLiteral("0"));
     }
 
     // Buttons that show option pictures record by their place like captioned ones.
@@ -123,10 +114,10 @@ private Q_SLOTS:
         QFETCH(QString, mark);
         ExamRun run(exams::belmisk());
         QVERIFY(run.goToQuestion(question));
-        const int form = formOfQuestion(question);
+        const int form = exam::questionFormNumber(question);
         QVERIFY(run.click(form, option(button)));
         QCOMPARE(run.mark(question), mark);
-        QCOMPARE(run.control<platform::Label>(kResult, qPrintable(QStringLiteral("Label%1").arg(markLabelOf(question))))
+        QCOMPARE(run.control<platform::Label>(exam::kResultForm, qPrintable(QStringLiteral("Label%1").arg(exam::markLabelNumber(question))))
                      ->caption(),
                  mark);
     }
@@ -136,20 +127,20 @@ private Q_SLOTS:
     void totalOnTheCard()
     {
         ExamRun run(exams::belmisk());
-        QVERIFY(run.goToQuestion(30));
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
-        auto *total = run.control<platform::Label>(kResult, "Label124");
-        auto *clipart = run.control<platform::PictureBox>(kResult, "Image2");
+        QVERIFY(run.goToQuestion(exam::kLastQuestion));
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
+        auto *total = run.control<platform::Label>(exam::kResultForm, "Label124");
+        auto *clipart = run.control<platform::PictureBox>(exam::kResultForm, "Image2");
         QVERIFY(total && clipart);
         QVERIFY(total->isHidden());
         QVERIFY(clipart->isHidden());
-        QVERIFY(run.click(kResult, "Command1"));
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
         QVERIFY(!total->isHidden());
         QVERIFY(!clipart->isHidden());
         QCOMPARE(total->caption(), QStringLiteral("0"));
 
         QVERIFY(clipart->geometry().contains(total->geometry().center()));
-        platform::Screen *screen = run.registry().loadedScreen(kResult);
+        platform::Screen *screen = run.registry().loadedScreen(exam::kResultForm);
         const QImage shown = screen->grab().toImage().scaled(screen->size());
         // A label sets its text from its top: the upper half of the label is where it shows.
         const QRect textBox(total->geometry().topLeft(), QSize(total->width(), total->height() / 2));
@@ -196,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         ExamRun run(exams::belmisk());
         QVERIFY(run.goToQuestion(question));
-        auto *answer = run.control<platform::OptionButton>(formOfQuestion(question), option(button));
+        auto *answer = run.control<platform::OptionButton>(exam::questionFormNumber(question), option(button));
         QVERIFY(answer);
         QCOMPARE(answer->backColor(), platform::StoredColor(backColor));
         QCOMPARE(answer->fontSpec().size, fontSize);
@@ -212,9 +203,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("weight");
-        QTest::addRow("title") << 1 << "Belmisk" << 600;
-        QTest::addRow("section1") << kIntro1 << QString::fromUtf8("أولا:مسائل الاختيار من متعدد") << 600;
-        QTest::addRow("section2") << kIntro2 << QString::fromUtf8("ثانيا:مسائل المقارنات") << 300;
+        QTest::addRow("title") << exam::kTitleForm << "Belmisk" << 600;
+        QTest::addRow("section1") << exam::kIntro1Form << QString::fromUtf8("أولا:مسائل الاختيار من متعدد") << 600;
+        QTest::addRow("section2") << exam::kIntro2Form << QString::fromUtf8("ثانيا:مسائل المقارنات") << 300;
     }
     void plainScreens()
     {
@@ -222,7 +213,8 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(int, weight);
         ExamRun run(exams::belmisk());
-        QVERIFY(form == 1 || run.goToQuestion(form == kIntro1 ? 1 : 21));
+        QVERIFY(form == exam::kTitleForm ||
+                run.goToQuestion(form == exam::kIntro1Form ? 1 : exam::kSection2FirstQuestion));
         QCOMPARE(run.registry().loadedScreen(form)->windowTitle(), caption);
         auto *start = run.control<platform::CommandButton>(form, "Command1");
         QCOMPARE(QString::fromUtf8(start->fontSpec().face), QStringLiteral("Bookman Old Style"));
@@ -235,12 +227,12 @@ private Q_SLOTS:
     void blinkingScreens()
     {
         ExamRun run(exams::belmisk());
-        QVERIFY(run.goToQuestion(21));
-        QVERIFY(run.registry().isLoaded(kIntro1));
-        QVERIFY(!run.registry().blinkTimer(kIntro1));
-        platform::Timer *intro2 = run.registry().blinkTimer(kIntro2);
+        QVERIFY(run.goToQuestion(exam::kSection2FirstQuestion));
+        QVERIFY(run.registry().isLoaded(exam::kIntro1Form));
+        QVERIFY(!run.registry().blinkTimer(exam::kIntro1Form));
+        platform::Timer *intro2 = run.registry().blinkTimer(exam::kIntro2Form);
         QVERIFY(intro2);
-        auto *start = run.control<platform::CommandButton>(kIntro2, "Command1");
+        auto *start = run.control<platform::CommandButton>(exam::kIntro2Form, "Command1");
         const QString arabic = QString::fromUtf8("إبــــدأ");
         const QString captions[] = {QStringLiteral("START"), arabic, QStringLiteral("START"), arabic};
         for (const QString &caption : captions) {
@@ -248,11 +240,11 @@ private Q_SLOTS:
             QCOMPARE(start->caption(), caption);
         }
 
-        QVERIFY(run.click(formOfQuestion(21), "Option1"));
-        platform::Timer *result = run.registry().blinkTimer(kResult);
+        QVERIFY(run.click(exam::questionFormNumber(exam::kSection2FirstQuestion), "Option1"));
+        platform::Timer *result = run.registry().blinkTimer(exam::kResultForm);
         QVERIFY(result);
-        auto *heading = run.control<platform::Label>(kResult, "Label1");
-        auto *total = run.control<platform::Label>(kResult, "Label124");
+        auto *heading = run.control<platform::Label>(exam::kResultForm, "Label1");
+        auto *total = run.control<platform::Label>(exam::kResultForm, "Label124");
         for (int border : {1, 0, 1, 0}) {
             result->fire();
             QCOMPARE(heading->borderStyle(), border);

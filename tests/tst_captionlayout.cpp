@@ -12,7 +12,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using platform::ControlKind;
+using platform::CaptionKind;
 using platform::FontSpec;
 
 namespace {
@@ -50,13 +50,13 @@ struct Control {
     std::unique_ptr<platform::Screen> screen = std::make_unique<platform::Screen>(u"Form2"_s, QSize(6000, 3000));
     QWidget *widget = nullptr;
 
-    explicit Control(ControlKind kind)
+    explicit Control(CaptionKind kind)
     {
-        if (kind == ControlKind::Label) {
+        if (kind == CaptionKind::Label) {
             auto *label = new platform::Label(screen.get(), u"Label2"_s);
             label->setBackColor(0x00C0FFC0u);
             widget = label;
-        } else if (kind == ControlKind::OptionButton) {
+        } else if (kind == CaptionKind::OptionButton) {
             auto *option = new platform::OptionButton(screen.get(), u"Option1"_s);
             option->setBackColor(0x00C0FFFFu);
             widget = option;
@@ -96,7 +96,7 @@ private Q_SLOTS:
     // pressed button's face), draws exactly what a fresh drawCaption draws there.
     void keptLayoutDrawsAsAFreshOne_data()
     {
-        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<CaptionKind>("kind");
         QTest::addColumn<QRect>("control");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QFont>("font");
@@ -109,55 +109,55 @@ private Q_SLOTS:
         const QFont underlinedLatin = platform::toQFont({.face = "MS Sans Serif", .size = 12, .underline = true});
         const QString firstTitle = u"الســــؤال الأول"_s;
         QTest::addRow("title with tatweels")
-            << ControlKind::Label << title << firstTitle << titleFont << 1.0 << QPoint();
+            << CaptionKind::Label << title << firstTitle << titleFont << 1.0 << QPoint();
         QTest::addRow("title at twice the pixels")
-            << ControlKind::Label << title << firstTitle << titleFont << 2.0 << QPoint();
+            << CaptionKind::Label << title << firstTitle << titleFont << 2.0 << QPoint();
         QTest::addRow("answer with digits")
-            << ControlKind::OptionButton << answer << u"أ)  12 سم"_s << answerFont << 1.0 << QPoint();
+            << CaptionKind::OptionButton << answer << u"أ)  12 سم"_s << answerFont << 1.0 << QPoint();
         QTest::addRow("pressed answer")
-            << ControlKind::OptionButton << answer << u"ب)  9"_s << answerFont << 1.0 << QPoint(1, 1);
+            << CaptionKind::OptionButton << answer << u"ب)  9"_s << answerFont << 1.0 << QPoint(1, 1);
         QTest::addRow("pressed answer at one and a half")
-            << ControlKind::OptionButton << answer << u"ج) 15"_s << answerFont << 1.5 << QPoint(1, 1);
-        QTest::addRow("own line breaks") << ControlKind::Label << QRect(0, 0, 300, 120)
+            << CaptionKind::OptionButton << answer << u"ج) 15"_s << answerFont << 1.5 << QPoint(1, 1);
+        QTest::addRow("own line breaks") << CaptionKind::Label << QRect(0, 0, 300, 120)
                                          << u"(أ) الكمية الأولى\r\n(ب) الكمية الثانية\n(ج) متساويتان"_s
                                          << platform::toQFont(kText) << 1.0 << QPoint();
-        QTest::addRow("wrapped at blanks") << ControlKind::Label << QRect(0, 0, 100, 120)
+        QTest::addRow("wrapped at blanks") << CaptionKind::Label << QRect(0, 0, 100, 120)
                                            << u"الحلــــــول الصحيحة للأسئلة"_s << answerFont << 1.0 << QPoint();
-        QTest::addRow("left to right") << ControlKind::Label << QRect(0, 0, 200, 40) << u"Total: 30 (of 30)"_s
+        QTest::addRow("left to right") << CaptionKind::Label << QRect(0, 0, 200, 40) << u"Total: 30 (of 30)"_s
                                        << platform::toQFont(kLatin) << 1.0 << QPoint();
         QTest::addRow("underlined left to right")
-            << ControlKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s << underlinedLatin << 1.0 << QPoint();
-        QTest::addRow("empty") << ControlKind::Label << title << QString() << titleFont << 1.0 << QPoint();
+            << CaptionKind::Label << QRect(5, 7, 200, 40) << u"Page 2"_s << underlinedLatin << 1.0 << QPoint();
+        QTest::addRow("empty") << CaptionKind::Label << title << QString() << titleFont << 1.0 << QPoint();
 
         // A command button's fresh drawing is the painter's own centred text.
         const QRect face(0, 0, 97, 41);
         const QFont buttonFont = platform::toQFont({.face = "MS Sans Serif", .size = 12, .weight = 700, .charset = 178});
-        QTest::addRow("next button") << ControlKind::CommandButton << face << u"التالي >>"_s << buttonFont << 1.0
+        QTest::addRow("next button") << CaptionKind::CommandButton << face << u"التالي >>"_s << buttonFont << 1.0
                                      << QPoint();
         QTest::addRow("pressed back button")
-            << ControlKind::CommandButton << face << u"<< السابق"_s << buttonFont << 1.0 << QPoint(1, 1);
+            << CaptionKind::CommandButton << face << u"<< السابق"_s << buttonFont << 1.0 << QPoint(1, 1);
         QTest::addRow("retry at twice the pixels")
-            << ControlKind::CommandButton << face << u"أعد المحاولة"_s << buttonFont << 2.0 << QPoint();
+            << CaptionKind::CommandButton << face << u"أعد المحاولة"_s << buttonFont << 2.0 << QPoint();
         QTest::addRow("start at one and a half")
-            << ControlKind::CommandButton << QRect(0, 0, 185, 97) << u"إبــــدأ"_s << platform::toQFont(kTitle)
+            << CaptionKind::CommandButton << QRect(0, 0, 185, 97) << u"إبــــدأ"_s << platform::toQFont(kTitle)
             << 1.5 << QPoint(1, 1);
         QTest::addRow("underlined button")
-            << ControlKind::CommandButton << face << u"التالي >>"_s << platform::toQFont(kTitle) << 1.0 << QPoint();
-        QTest::addRow("latin button") << ControlKind::CommandButton << face << u"START"_s << platform::toQFont(kLatin)
+            << CaptionKind::CommandButton << face << u"التالي >>"_s << platform::toQFont(kTitle) << 1.0 << QPoint();
+        QTest::addRow("latin button") << CaptionKind::CommandButton << face << u"START"_s << platform::toQFont(kLatin)
                                       << 1.0 << QPoint();
         QTest::addRow("trailing blanks")
-            << ControlKind::CommandButton << face << u"  النتيجة  "_s << buttonFont << 1.0 << QPoint();
-        QTest::addRow("ampersand") << ControlKind::CommandButton << face << u"Q&A"_s << buttonFont << 1.0 << QPoint();
-        QTest::addRow("two lines") << ControlKind::CommandButton << QRect(0, 0, 97, 60) << u"أعد\nالمحاولة"_s
+            << CaptionKind::CommandButton << face << u"  النتيجة  "_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("ampersand") << CaptionKind::CommandButton << face << u"Q&A"_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("two lines") << CaptionKind::CommandButton << QRect(0, 0, 97, 60) << u"أعد\nالمحاولة"_s
                                    << buttonFont << 1.0 << QPoint();
         QTest::addRow("wider than the face")
-            << ControlKind::CommandButton << QRect(0, 0, 40, 20) << u"أعد المحاولة"_s << buttonFont << 1.0 << QPoint();
-        QTest::addRow("empty button") << ControlKind::CommandButton << face << QString() << buttonFont << 1.0
+            << CaptionKind::CommandButton << QRect(0, 0, 40, 20) << u"أعد المحاولة"_s << buttonFont << 1.0 << QPoint();
+        QTest::addRow("empty button") << CaptionKind::CommandButton << face << QString() << buttonFont << 1.0
                                       << QPoint();
     }
     void keptLayoutDrawsAsAFreshOne()
     {
-        QFETCH(ControlKind, kind);
+        QFETCH(CaptionKind, kind);
         QFETCH(QRect, control);
         QFETCH(QString, caption);
         QFETCH(QFont, font);
@@ -201,15 +201,15 @@ private Q_SLOTS:
         const QFont font = platform::toQFont(kTitle);
         std::optional<platform::CaptionLayout> kept;
         drawn(control.size(), 96, 1.0, font, Qt::black,
-              [&](QPainter &painter) { platform::drawCaption(painter, ControlKind::Label, control, caption, kept); });
+              [&](QPainter &painter) { platform::drawCaption(painter, CaptionKind::Label, control, caption, kept); });
         const QImage again = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {
             const bool same =
-                kept->isFor(ControlKind::Label, control.size(), caption, painter.font(), painter.device());
+                kept->isFor(CaptionKind::Label, control.size(), caption, painter.font(), painter.device());
             QCOMPARE(same, sameLayout);
-            platform::drawCaption(painter, ControlKind::Label, control, caption, kept);
+            platform::drawCaption(painter, CaptionKind::Label, control, caption, kept);
         });
         const QImage fresh = drawn(control.size(), dpi, devicePixelRatio, font, Qt::black, [&](QPainter &painter) {
-            platform::drawCaption(painter, ControlKind::Label, control, caption);
+            platform::drawCaption(painter, CaptionKind::Label, control, caption);
         });
         QCOMPARE(again, fresh);
     }
@@ -218,23 +218,23 @@ private Q_SLOTS:
     // shows, pixel for pixel: its kept caption never outlives what it was laid out for.
     void controlRedrawsAfterAChange_data()
     {
-        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<CaptionKind>("kind");
         QTest::addColumn<Change>("change");
         for (const auto &[kind, name] :
-             {std::pair{ControlKind::Label, "label"}, std::pair{ControlKind::OptionButton, "option button"},
-              std::pair{ControlKind::CommandButton, "command button"}}) {
+             {std::pair{CaptionKind::Label, "label"}, std::pair{CaptionKind::OptionButton, "option button"},
+              std::pair{CaptionKind::CommandButton, "command button"}}) {
             QTest::addRow("%s caption", name) << kind << Change::Caption;
             QTest::addRow("%s font", name) << kind << Change::Font;
             QTest::addRow("%s underline", name) << kind << Change::Underline;
             QTest::addRow("%s widget font", name) << kind << Change::WidgetFont;
             QTest::addRow("%s size", name) << kind << Change::Size;
         }
-        QTest::addRow("option button pressed") << ControlKind::OptionButton << Change::Press;
-        QTest::addRow("command button held down") << ControlKind::CommandButton << Change::Press;
+        QTest::addRow("option button pressed") << CaptionKind::OptionButton << Change::Press;
+        QTest::addRow("command button held down") << CaptionKind::CommandButton << Change::Press;
     }
     void controlRedrawsAfterAChange()
     {
-        QFETCH(ControlKind, kind);
+        QFETCH(CaptionKind, kind);
         QFETCH(Change, change);
         const auto build = [](Control &control) {
             platform::placeInTwips(control.widget, 0, 0, 1500, 615);

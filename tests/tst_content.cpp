@@ -18,7 +18,7 @@
 
 namespace {
 
-// Loads all 34 screens the way a student reaches them; returns the forms in the order shown.
+// Loads every screen the way a student reaches them; returns the forms in the order shown.
 QList<int> walkEverything(ExamRun &run)
 {
     QList<int> shown = run.visibleForms();
@@ -26,24 +26,24 @@ QList<int> walkEverything(ExamRun &run)
         run.click(form, "Command1");
         shown.append(run.visibleForms());
     };
-    step(1);
-    step(34);
-    for (int q = 1; q <= 30; ++q) {
-        step(formOfQuestion(q));
-        if (q == 20)
-            step(23);
+    step(exam::kTitleForm);
+    step(exam::kIntro1Form);
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
+        step(exam::questionFormNumber(q));
+        if (q == exam::kSection1LastQuestion)
+            step(exam::kIntro2Form);
     }
     return shown;
 }
 
-std::optional<platform::ControlKind> captionKind(const QWidget *widget)
+std::optional<platform::CaptionKind> captionKind(const QWidget *widget)
 {
     if (qobject_cast<const platform::OptionButton *>(widget))
-        return platform::ControlKind::OptionButton;
+        return platform::CaptionKind::OptionButton;
     if (qobject_cast<const platform::CommandButton *>(widget))
-        return platform::ControlKind::CommandButton;
+        return platform::CaptionKind::CommandButton;
     if (qobject_cast<const platform::Label *>(widget))
-        return platform::ControlKind::Label;
+        return platform::CaptionKind::Label;
     return std::nullopt;
 }
 
@@ -84,10 +84,10 @@ struct ShownCaption {
     QString text;
     platform::FontSpec font;
     QSize twips;
-    platform::ControlKind kind;
+    platform::CaptionKind kind;
 };
 
-// Every caption the screens show: those of every control once all 34 screens are loaded, those
+// Every caption the screens show: those of every control once every screen is loaded, those
 // that blink in, and the marks and the largest total on the result screen. A QtTest check:
 // the caller returns when the test has failed.
 void collectShownCaptions(ExamRun &run, QList<ShownCaption> &captions)
@@ -98,7 +98,7 @@ void collectShownCaptions(ExamRun &run, QList<ShownCaption> &captions)
         if (!text.trimmed().isEmpty())
             captions.append({where, text, fontOf(widget), twipsOf(widget), *captionKind(widget)});
     };
-    for (int form = 1; form <= 34; ++form) {
+    for (int form = 1; form <= exam::kFormCount; ++form) {
         platform::Screen *screen = run.registry().loadedScreen(form);
         for (const QObject *child : screen->children()) {
             auto *widget = qobject_cast<const QWidget *>(child);
@@ -108,24 +108,24 @@ void collectShownCaptions(ExamRun &run, QList<ShownCaption> &captions)
     }
     QList<std::pair<int, const exam::PropertySet *>> blinking;
     if (content.title.blink)
-        collectBlinkCaptions(content.title.blink->phase2, 1, blinking);
+        collectBlinkCaptions(content.title.blink->phase2, exam::kTitleForm, blinking);
     if (content.intro1.blink)
-        collectBlinkCaptions(content.intro1.blink->phase2, 34, blinking);
+        collectBlinkCaptions(content.intro1.blink->phase2, exam::kIntro1Form, blinking);
     if (content.intro2.blink)
-        collectBlinkCaptions(content.intro2.blink->phase2, 23, blinking);
+        collectBlinkCaptions(content.intro2.blink->phase2, exam::kIntro2Form, blinking);
     if (content.title.blink)
-        collectBlinkCaptions(content.title.blink->phase1, 1, blinking);
+        collectBlinkCaptions(content.title.blink->phase1, exam::kTitleForm, blinking);
     for (const auto &[form, set] : blinking) {
         const QWidget *widget = run.control(form, set->control);
         QVERIFY(widget);
         add(QStringLiteral("Form%1.%2 blinking").arg(form).arg(set->control), QString::fromUtf8(set->text), widget);
     }
-    for (int question = 1; question <= 30; ++question) {
-        const QWidget *mark = run.control(3, qPrintable(QStringLiteral("Label%1").arg(markLabelOf(question))));
+    for (int question = 1; question <= exam::kQuestionCount; ++question) {
+        const QWidget *mark = run.control(exam::kResultForm, qPrintable(QStringLiteral("Label%1").arg(exam::markLabelNumber(question))));
         for (const char *value : {"0", "1"})
             add(QStringLiteral("Form3 mark of question %1").arg(question), QString::fromLatin1(value), mark);
     }
-    add(QStringLiteral("Form3 total"), QStringLiteral("30"), run.control(3, content.result.totalLabel.name));
+    add(QStringLiteral("Form3 total"), QStringLiteral("30"), run.control(exam::kResultForm, content.result.totalLabel.name));
 }
 
 // The frame of a button's rendering, its outer two pixels, side by side: "top", "bottom",
@@ -175,20 +175,20 @@ private Q_SLOTS:
         ExamRun run(content);
         const QList<int> shown = walkEverything(run);
         const std::set<int> reached(shown.begin(), shown.end());
-        QCOMPARE(int(reached.size()), 34);
-        for (int form = 1; form <= 34; ++form) {
+        QCOMPARE(int(reached.size()), exam::kFormCount);
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             platform::Screen *screen = run.registry().loadedScreen(form);
             QVERIFY(screen);
             const QSize design = screen->designSize();
             QCOMPARE(screen->size(), platform::twipsToPixels(design));
             QSize expected;
-            if (form == 1)
+            if (form == exam::kTitleForm)
                 expected = {content.title.window.size.width, content.title.window.size.height};
-            else if (form == 34)
+            else if (form == exam::kIntro1Form)
                 expected = {content.intro1.window.size.width, content.intro1.window.size.height};
-            else if (form == 23)
+            else if (form == exam::kIntro2Form)
                 expected = {content.intro2.window.size.width, content.intro2.window.size.height};
-            else if (form == 3)
+            else if (form == exam::kResultForm)
                 expected = {content.result.window.size.width, content.result.window.size.height};
             else {
                 const int question = exam::questionOfForm(form);
@@ -225,7 +225,7 @@ private Q_SLOTS:
         }
         // An option picture is as wide as its button at most (its height is the design's: some
         // pictures are taller than the face and are cut off inside the frame).
-        for (int form = 1; form <= 34; ++form) {
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             for (const auto *option : run.registry().loadedScreen(form)->findChildren<const platform::OptionButton *>()) {
                 if (!option->picture())
                     continue;
@@ -280,8 +280,8 @@ private Q_SLOTS:
         QStringList failures;
         int checked = 0;
         int designed = 0;
-        for (int q = 1; q <= 30; ++q) {
-            const int form = formOfQuestion(q);
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            const int form = exam::questionFormNumber(q);
             for (int option = 1; option <= 4; ++option) {
                 const QByteArray name = "Option" + QByteArray::number(option);
                 auto *button = run.control<platform::OptionButton>(form, name.constData());
@@ -306,8 +306,8 @@ private Q_SLOTS:
                                         .arg(alike.join(QStringLiteral(", "))));
             }
             QVERIFY(run.click(form, "Command1"));
-            if (q == 20)
-                QVERIFY(run.click(23, "Command1"));
+            if (q == exam::kSection1LastQuestion)
+                QVERIFY(run.click(exam::kIntro2Form, "Command1"));
         }
         QVERIFY(checked > 0);
         QCOMPARE(checked, designed);
@@ -322,11 +322,12 @@ private Q_SLOTS:
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
-        QVERIFY(run.goToQuestion(30));
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        QVERIFY(run.goToQuestion(exam::kLastQuestion));
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
         const QStringList letters = {"أ", "ب", "ج", "د"};
-        for (int q = 1; q <= 30; ++q) {
-            auto *label = run.control<platform::Label>(3, qPrintable(QStringLiteral("Label%1").arg(43 + q)));
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            auto *label = run.control<platform::Label>(
+                exam::kResultForm, qPrintable(QStringLiteral("Label%1").arg(exam::solutionLetterLabel(q))));
             QVERIFY(label);
             QCOMPARE(label->caption(), letters[content.questions[q - 1].key - 1]);
         }

@@ -17,9 +17,6 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace {
 
-constexpr int kTitle = 1;
-constexpr int kResult = 3;
-constexpr int kIntro2 = 23;
 constexpr int kTicks = 100'000;
 constexpr int kNavigations = 10'000;
 constexpr int kWarmUpTicks = 2'000;
@@ -62,13 +59,13 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const 
 // The forward path through the whole exam, then retry: every screen once, back to the title.
 QList<QPair<int, const char *>> roundTrip()
 {
-    QList<QPair<int, const char *>> clicks = {{kTitle, "Command1"}, {34, "Command1"}};
-    for (int q = 1; q <= 30; ++q) {
-        clicks.append({formOfQuestion(q), "Command1"});
-        if (q == 20)
-            clicks.append({kIntro2, "Command1"});
+    QList<QPair<int, const char *>> clicks = {{exam::kTitleForm, "Command1"}, {exam::kIntro1Form, "Command1"}};
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
+        clicks.append({exam::questionFormNumber(q), "Command1"});
+        if (q == exam::kSection1LastQuestion)
+            clicks.append({exam::kIntro2Form, "Command1"});
     }
-    clicks.append({kResult, "Command2"});
+    clicks.append({exam::kResultForm, "Command2"});
     return clicks;
 }
 
@@ -165,7 +162,7 @@ private Q_SLOTS:
         // Warm-up: every screen loaded and shown once, the result screen's marks written, Qt's
         // caches filled.
         QVERIFY(run.goToQuestion(1));
-        QVERIFY(run.click(formOfQuestion(1), "Option1"));
+        QVERIFY(run.click(exam::questionFormNumber(1), "Option1"));
         countTicks();
         step = 2;
         for (int i = 0; i < int(trip.size()); ++i) {
@@ -230,10 +227,10 @@ private Q_SLOTS:
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
-        for (int form = 1; form <= 34; ++form)
+        for (int form = 1; form <= exam::kFormCount; ++form)
             run.registry().screen(form);
 
-        for (int form = 1; form <= 34; ++form) {
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             QStringList names;
             for (auto *button : run.registry().loadedScreen(form)->findChildren<QAbstractButton *>(
                      Qt::FindDirectChildrenOnly))
@@ -241,7 +238,7 @@ private Q_SLOTS:
             names.sort();
             for (const QString &name : names) {
                 // The exit button ends the program; it has its own test below.
-                if (form == kResult && name == QLatin1String("Command3"))
+                if (form == exam::kResultForm && name == QLatin1String("Command3"))
                     continue;
                 for (int i = 0; i < kRapidClicks; ++i) {
                     for (int shown : run.visibleForms()) {
@@ -261,18 +258,18 @@ private Q_SLOTS:
                 }
             }
         }
-        for (int form = 1; form <= 34; ++form) {
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             if (auto phase = run.registry().blinkPhase(form))
                 QVERIFY(*phase == 1 || *phase == 2);
         }
-        for (int q = 1; q <= 30; ++q)
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             QVERIFY(run.mark(q) == QLatin1String("0") || run.mark(q) == QLatin1String("1"));
 
         // Exit, clicked again and again: the first ends the program, the rest find nothing to do.
         for (int shown : run.visibleForms())
             run.registry().hide(shown);
-        run.registry().show(kResult);
-        auto *exit = run.control<QAbstractButton>(kResult, "Command3");
+        run.registry().show(exam::kResultForm);
+        auto *exit = run.control<QAbstractButton>(exam::kResultForm, "Command3");
         for (int i = 0; i < kRapidClicks; ++i) {
             QTest::mouseClick(exit, Qt::LeftButton);
             tickAll(run);

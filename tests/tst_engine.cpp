@@ -1,14 +1,20 @@
-// The places of the question screens' buttons and button labels, as the build fixed them for
-// every question screen of every deliverable (and as the layout rule gives them for the
-// navigation of the other caption family): within the design's bounds, in reading order,
-// inside the screen and clear of each other and of the title and pictures.
+// The engine's own rules. The screen map, written out here independently of exam/screenmap.h:
+// the one place besides the map itself that states its numbers, so that a change to the map
+// shows here while every other test follows it. The places of the question screens' buttons
+// and button labels, as the build fixed them for every question screen of every deliverable
+// (and as the layout rule gives them for the navigation of the other caption family): within
+// the design's bounds, in reading order, inside the screen and clear of each other and of the
+// title and pictures.
 
 #include "exam/questionlayout.h"
 #include "exam/questiontemplate.h"
+#include "exam/screenmap.h"
 #include "exams/deliverables.h"
 #include "tools/layoutgen/layoutgen.h"
 
 #include <QTest>
+
+#include <set>
 
 namespace {
 
@@ -41,6 +47,86 @@ class EngineTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Each question's screen, and its labels on the result screen: its number and solution
+    // letter in the right half, its number and mark in the left half.
+    void screenMapOfQuestions_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("rightNumber");
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<int>("leftNumber");
+        QTest::addColumn<int>("mark");
+        struct Row {
+            int question, form, rightNumber, letter, leftNumber, mark;
+        };
+        static constexpr Row kRows[] = {
+            {1, 2, 4, 44, 34, 74},        {2, 4, 5, 45, 35, 75},        {3, 5, 6, 46, 36, 76},
+            {4, 6, 7, 47, 37, 77},        {5, 7, 8, 48, 38, 78},        {6, 8, 9, 49, 39, 79},
+            {7, 9, 10, 50, 40, 80},       {8, 10, 11, 51, 41, 81},      {9, 11, 12, 52, 42, 82},
+            {10, 12, 13, 53, 43, 83},     {11, 13, 14, 54, 84, 95},     {12, 14, 15, 55, 85, 96},
+            {13, 15, 16, 56, 86, 97},     {14, 16, 17, 57, 87, 98},     {15, 17, 18, 58, 88, 99},
+            {16, 18, 19, 59, 89, 100},    {17, 19, 20, 60, 90, 101},    {18, 20, 21, 61, 91, 102},
+            {19, 21, 22, 62, 92, 103},    {20, 22, 23, 63, 93, 104},    {21, 24, 24, 64, 94, 105},
+            {22, 25, 25, 65, 106, 115},   {23, 26, 26, 66, 107, 116},   {24, 27, 27, 67, 108, 117},
+            {25, 28, 28, 68, 109, 118},   {26, 29, 29, 69, 110, 119},   {27, 30, 30, 70, 111, 120},
+            {28, 31, 31, 71, 112, 121},   {29, 32, 32, 72, 113, 122},   {30, 33, 33, 73, 114, 123},
+        };
+        for (const Row &row : kRows)
+            QTest::addRow("q%d", row.question) << row.question << row.form << row.rightNumber
+                                               << row.letter << row.leftNumber << row.mark;
+    }
+    void screenMapOfQuestions()
+    {
+        QFETCH(int, question);
+        QFETCH(int, form);
+        QFETCH(int, rightNumber);
+        QFETCH(int, letter);
+        QFETCH(int, leftNumber);
+        QFETCH(int, mark);
+        QCOMPARE(exam::questionFormNumber(question), form);
+        QCOMPARE(exam::questionOfForm(form), question);
+        QCOMPARE(exam::rightNumberLabel(question), rightNumber);
+        QCOMPARE(exam::solutionLetterLabel(question), letter);
+        QCOMPARE(exam::leftNumberLabel(question), leftNumber);
+        QCOMPARE(exam::markLabelNumber(question), mark);
+    }
+
+    // The screens that show no question, the sections, and the table's labels: one label for
+    // each cell, Label4 to Label123, after the headings Label1..Label3.
+    void screenMapOfTheRest()
+    {
+        QCOMPARE(exam::kQuestionCount, 30);
+        QCOMPARE(exam::kLastQuestion, 30);
+        QCOMPARE(exam::kSection1LastQuestion, 20);
+        QCOMPARE(exam::kSection2FirstQuestion, 21);
+        QCOMPARE(exam::kFormCount, 34);
+        QCOMPARE(exam::kTitleForm, 1);
+        QCOMPARE(exam::kResultForm, 3);
+        QCOMPARE(exam::kIntro1Form, 34);
+        QCOMPARE(exam::kIntro2Form, 23);
+        int questionScreens = 0;
+        for (int form = 1; form <= exam::kFormCount; ++form) {
+            const bool plain = form == exam::kTitleForm || form == exam::kResultForm ||
+                               form == exam::kIntro1Form || form == exam::kIntro2Form;
+            QCOMPARE(exam::questionOfForm(form) == 0, plain);
+            questionScreens += plain ? 0 : 1;
+        }
+        QCOMPARE(questionScreens, exam::kQuestionCount);
+        QCOMPARE(exam::questionOfForm(0), 0);
+        QCOMPARE(exam::questionOfForm(exam::kFormCount + 1), 0);
+
+        std::set<int> labels;
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            for (int label : {exam::rightNumberLabel(q), exam::solutionLetterLabel(q),
+                              exam::leftNumberLabel(q), exam::markLabelNumber(q)})
+                labels.insert(label);
+        }
+        QCOMPARE(int(labels.size()), 4 * exam::kQuestionCount);
+        QCOMPARE(*labels.begin(), 4);
+        QCOMPARE(*labels.rbegin(), 123);
+    }
+
     void questionLayout_data()
     {
         QTest::addColumn<int>("deliverable");
@@ -132,11 +218,11 @@ private Q_SLOTS:
         }
 
         // Navigation: one top; Next at the right, Back in the middle, Try again at the left;
-        // on question 30 Back at the right and the result button below, near the middle.
+        // on the last question Back at the right and the result button below, near the middle.
         const int screenWidth = design.size.width;
         const int screenHeight = design.size.height;
         QCOMPARE(layout.back.has_value(), question != 1);
-        if (question == 30) {
+        if (question == exam::kLastQuestion) {
             QCOMPARE(layout.back->top, layout.retry.top);
             QVERIFY(layout.back->left > right(layout.retry));
             QVERIFY(layout.next.top >= bottom(layout.retry));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kResult = 3;
 
 const exam::ExamContent &contentNamed(const QByteArray &name)
 {
@@ -27,16 +26,16 @@ QString totalWhenPressingEverywhere(ExamRun &run, int option)
     if (!run.goToQuestion(1))
         return QStringLiteral("<cannot reach question 1>");
     const QByteArray name = "Option" + QByteArray::number(option);
-    for (int q = 1; q <= 30; ++q) {
-        const int form = formOfQuestion(q);
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
+        const int form = exam::questionFormNumber(q);
         if (!run.click(form, name.constData()) || !run.click(form, "Command1"))
             return QStringLiteral("<stuck on question %1>").arg(q);
-        if (q == 20 && !run.click(23, "Command1"))
+        if (q == exam::kSection1LastQuestion && !run.click(exam::kIntro2Form, "Command1"))
             return QStringLiteral("<stuck on the section 2 intro>");
     }
-    if (!run.click(kResult, "Command1"))
+    if (!run.click(exam::kResultForm, "Command1"))
         return QStringLiteral("<no total button>");
-    auto *total = run.control<platform::Label>(kResult, run.content().result.totalLabel.name);
+    auto *total = run.control<platform::Label>(exam::kResultForm, run.content().result.totalLabel.name);
     return total ? total->caption() : QStringLiteral("<no total label>");
 }
 
@@ -94,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, mark);
         ExamRun run(contentNamed(deliverable));
         QVERIFY(run.goToQuestion(question));
-        QVERIFY(run.click(formOfQuestion(question), qPrintable(QStringLiteral("Option%1").arg(option))));
+        QVERIFY(run.click(exam::questionFormNumber(question), qPrintable(QStringLiteral("Option%1").arg(option))));
         QCOMPARE(run.mark(question), mark);
     }
 
@@ -105,18 +104,19 @@ private Q_SLOTS:
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("icon");
         const QByteArray v("Vospreth");
-        QTest::newRow("Vospreth-title") << v << 1 << QString();
-        QTest::newRow("Vospreth-result") << v << 3 << QString();
-        QTest::newRow("Vospreth-q16") << v << 18 << QString();
-        QTest::newRow("Vospreth-intro1") << v << 34 << "icon-abc.ico";
-        QTest::newRow("Vospreth-intro2") << v << 23 << "icon-exclamation.ico";
-        QTest::newRow("Vospreth-q1") << v << 2 << "icon-tick.ico";
-        QTest::newRow("Vospreth-q2") << v << 4 << "icon-tray.ico";
-        QTest::newRow("Vospreth-q7") << v << 9 << "icon-tray.ico";
-        QTest::newRow("Vospreth-q8") << v << 10 << "icon-tick.ico";
-        QTest::newRow("Vospreth-q15") << v << 17 << "icon-tick.ico";
-        QTest::newRow("Vospreth-q17") << v << 19 << "icon-tick.ico";
-        QTest::newRow("Vospreth-q30") << v << 33 << "icon-tick.ico";
+        using exam::questionFormNumber;
+        QTest::newRow("Vospreth-title") << v << exam::kTitleForm << QString();
+        QTest::newRow("Vospreth-result") << v << exam::kResultForm << QString();
+        QTest::newRow("Vospreth-q16") << v << questionFormNumber(16) << QString();
+        QTest::newRow("Vospreth-intro1") << v << exam::kIntro1Form << "icon-abc.ico";
+        QTest::newRow("Vospreth-intro2") << v << exam::kIntro2Form << "icon-exclamation.ico";
+        QTest::newRow("Vospreth-q1") << v << questionFormNumber(1) << "icon-tick.ico";
+        QTest::newRow("Vospreth-q2") << v << questionFormNumber(2) << "icon-tray.ico";
+        QTest::newRow("Vospreth-q7") << v << questionFormNumber(7) << "icon-tray.ico";
+        QTest::newRow("Vospreth-q8") << v << questionFormNumber(8) << "icon-tick.ico";
+        QTest::newRow("Vospreth-q15") << v << questionFormNumber(15) << "icon-tick.ico";
+        QTest::newRow("Vospreth-q17") << v << questionFormNumber(17) << "icon-tick.ico";
+        QTest::newRow("Vospreth-q30") << v << questionFormNumber(exam::kLastQuestion) << "icon-tick.ico";
     }
     void windowIcons()
     {
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("Vospreth-q19-Option3") << v << 19 << QByteArray("Option3") << QString::fromUtf8("ج)  144 ْ");
         QTest::newRow("Vospreth-q23-Option1") << v << 23 << QByteArray("Option1") << QString::fromUtf8("(أ) ");
         QTest::newRow("Vospreth-q26-Next") << v << 26 << QByteArray("Command1") << QString::fromUtf8("   التالي>>");
-        QTest::newRow("Vospreth-q30-result") << v << 30 << QByteArray("Command1") << QString::fromUtf8("النتيجة و الحلول الصحيحة");
+        QTest::newRow("Vospreth-q30-result") << v << exam::kLastQuestion << QByteArray("Command1") << QString::fromUtf8("النتيجة و الحلول الصحيحة");
     }
     void storedCaptions()
     {
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         ExamRun run(contentNamed(deliverable));
         QVERIFY(run.goToQuestion(question));
-        auto *button = run.control<QAbstractButton>(formOfQuestion(question), control.constData());
+        auto *button = run.control<QAbstractButton>(exam::questionFormNumber(question), control.constData());
         QVERIFY(button);
         QCOMPARE(button->text(), caption);
     }
@@ -183,7 +183,7 @@ private Q_SLOTS:
         ExamRun run(contentNamed(deliverable));
         QVERIFY(run.goToQuestion(question));
         for (const char *name : {"Option1", "Option2", "Option3", "Option4"}) {
-            QWidget *button = run.control(formOfQuestion(question), name);
+            QWidget *button = run.control(exam::questionFormNumber(question), name);
             QVERIFY(button);
             QCOMPARE(int(button->font().weight()), weight);
         }
@@ -199,9 +199,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("startCaption");
         const QString start = QStringLiteral("START");
         const QString arabic = QString::fromUtf8("إبــــدأ");
-        QTest::newRow("Vospreth-intro1") << QByteArray("Vospreth") << 34 << QList<bool>{true, false, true, false, true}
+        QTest::newRow("Vospreth-intro1") << QByteArray("Vospreth") << exam::kIntro1Form << QList<bool>{true, false, true, false, true}
                                          << QStringList{start, start, arabic, start, arabic};
-        QTest::newRow("Vospreth-intro2") << QByteArray("Vospreth") << 23 << QList<bool>{true, true, false, true, false}
+        QTest::newRow("Vospreth-intro2") << QByteArray("Vospreth") << exam::kIntro2Form << QList<bool>{true, true, false, true, false}
                                          << QStringList{start, start, start, start, start};
     }
     void introBlinkLooks()
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(QList<bool>, pictureShown);
         QFETCH(QStringList, startCaption);
         ExamRun run(contentNamed(deliverable));
-        QVERIFY(run.goToQuestion(form == 34 ? 1 : 21));
+        QVERIFY(run.goToQuestion(form == exam::kIntro1Form ? 1 : exam::kSection2FirstQuestion));
         platform::Timer *timer = run.registry().blinkTimer(form);
         QVERIFY(timer);
         for (qsizetype tick = 0; tick < pictureShown.size(); ++tick) {

@@ -11,11 +11,11 @@
 #include <QTextLayout>
 
 using namespace Qt::StringLiterals;
-using platform::ControlKind;
+using platform::CaptionKind;
 using platform::FontSpec;
 
 Q_DECLARE_METATYPE(FontSpec)
-Q_DECLARE_METATYPE(ControlKind)
+Q_DECLARE_METATYPE(CaptionKind)
 Q_DECLARE_METATYPE(std::optional<platform::GlyphGap::Kind>)
 
 namespace {
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<FontSpec>("spec");
         QTest::addColumn<QSize>("control");
-        QTest::addColumn<ControlKind>("kind");
+        QTest::addColumn<CaptionKind>("kind");
         QTest::addColumn<bool>("fits");
         const FontSpec typesetting{"Arabic Typesetting", 26.25, 400, false, 178};
         const FontSpec typesettingBold{"Arabic Typesetting", 20.25, 700, false, 0};
@@ -176,66 +176,66 @@ private Q_SLOTS:
         const FontSpec cell{"Arabic Transparent", 14.25, 700, false, 178};
         const FontSpec belmiskHeading{"Arabic Typesetting", 26.25, 700, true, 178};
 
-        QTest::addRow("title 30") << u"الســــؤال الثلاثــــون"_s << kTitle << QSize(2535, 495) << ControlKind::Label << true;
-        QTest::addRow("title 21") << u"الســــؤال الحادي و العشرون"_s << kTitle << QSize(3015, 495) << ControlKind::Label
+        QTest::addRow("title 30") << u"الســــؤال الثلاثــــون"_s << kTitle << QSize(2535, 495) << CaptionKind::Label << true;
+        QTest::addRow("title 21") << u"الســــؤال الحادي و العشرون"_s << kTitle << QSize(3015, 495) << CaptionKind::Label
                                   << true;
-        QTest::addRow("title 25") << u"الســــؤال الخامس و العشرون"_s << kTitle << QSize(3255, 495) << ControlKind::Label
+        QTest::addRow("title 25") << u"الســــؤال الخامس و العشرون"_s << kTitle << QSize(3255, 495) << CaptionKind::Label
                                   << true;
         QTest::addRow("title 9, deep descender") << u"الســــؤال التاســع"_s << kTitle << QSize(1935, 495)
-                                                 << ControlKind::Label << true;
+                                                 << CaptionKind::Label << true;
         QTest::addRow("title 1, hamza on alef") << u"الســــؤال الأول"_s << kTitle << QSize(1935, 495)
-                                                << ControlKind::Label << true;
+                                                << CaptionKind::Label << true;
         QTest::addRow("total button") << u"إضغط هنا للحصول على النتيجة الكلية"_s << typesetting << QSize(5055, 975)
-                                      << ControlKind::CommandButton << true;
+                                      << CaptionKind::CommandButton << true;
         QTest::addRow("total button, bold in a smaller button")
             << u"إضغط هنا للحصول على النتيجة الكلية"_s << FontSpec{"Arabic Typesetting", 24, 700, false, 178}
-            << QSize(4455, 855) << ControlKind::CommandButton << true;
+            << QSize(4455, 855) << CaptionKind::CommandButton << true;
         QTest::addRow("retry") << u"أعــــــد المحاولة"_s << typesettingBold << QSize(2055, 735)
-                               << ControlKind::CommandButton << true;
-        QTest::addRow("exit") << u"خـــــــــــروج"_s << typesettingBold << QSize(2055, 735) << ControlKind::CommandButton
+                               << CaptionKind::CommandButton << true;
+        QTest::addRow("exit") << u"خـــــــــــروج"_s << typesettingBold << QSize(2055, 735) << CaptionKind::CommandButton
                               << true;
         QTest::addRow("result button") << u"النتيجة و الحلول الصحيحة"_s << result << QSize(2895, 615)
-                                       << ControlKind::CommandButton << true;
-        QTest::addRow("start") << u"START"_s << start << QSize(2775, 1455) << ControlKind::CommandButton << true;
-        QTest::addRow("start in Arabic") << u"إبــــدأ"_s << start << QSize(2775, 1455) << ControlKind::CommandButton
+                                       << CaptionKind::CommandButton << true;
+        QTest::addRow("start") << u"START"_s << start << QSize(2775, 1455) << CaptionKind::CommandButton << true;
+        QTest::addRow("start in Arabic") << u"إبــــدأ"_s << start << QSize(2775, 1455) << CaptionKind::CommandButton
                                          << true;
-        QTest::addRow("result heading") << u"إجـــابات الأســئلة"_s << heading << QSize(5535, 615) << ControlKind::Label
+        QTest::addRow("result heading") << u"إجـــابات الأســئلة"_s << heading << QSize(5535, 615) << CaptionKind::Label
                                         << true;
         QTest::addRow("half heading, compact face")
-            << u"الإجـــابات الفعلية بالدرجــات"_s << belmiskHeading << QSize(5535, 495) << ControlKind::Label << true;
-        QTest::addRow("button label") << u"إعادة المحاولة"_s << buttonLabel << QSize(1575, 495) << ControlKind::Label
+            << u"الإجـــابات الفعلية بالدرجــات"_s << belmiskHeading << QSize(5535, 495) << CaptionKind::Label << true;
+        QTest::addRow("button label") << u"إعادة المحاولة"_s << buttonLabel << QSize(1575, 495) << CaptionKind::Label
                                       << true;
-        QTest::addRow("solution letter") << u"أ"_s << cell << QSize(855, 375) << ControlKind::Label << true;
+        QTest::addRow("solution letter") << u"أ"_s << cell << QSize(855, 375) << CaptionKind::Label << true;
         QTest::addRow("answer, hamza above and tail below") << u"أ) 12 سم"_s << answer << QSize(1695, 615)
-                                                            << ControlKind::OptionButton << true;
+                                                            << CaptionKind::OptionButton << true;
         QTest::addRow("answer, mark over blanks") << u"ج)  360  ْ"_s << answer << QSize(1695, 615)
-                                                  << ControlKind::OptionButton << true;
-        QTest::addRow("answer") << u"ب) 40%0"_s << answer << QSize(1695, 615) << ControlKind::OptionButton << true;
+                                                  << CaptionKind::OptionButton << true;
+        QTest::addRow("answer") << u"ب) 40%0"_s << answer << QSize(1695, 615) << CaptionKind::OptionButton << true;
         QTest::addRow("legend, lines of its own")
             << u"(أ) الكمية الأولى أكبر\r\n(ب) الكمية الثانية أكبر\r\n(ج) الكميتان متساويتان\r\n(د) المعطيات لا تكفي للمقارنة"_s
-            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 1575) << ControlKind::Label << true;
-        QTest::addRow("empty") << QString() << answer << QSize(1095, 615) << ControlKind::OptionButton << true;
+            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 1575) << CaptionKind::Label << true;
+        QTest::addRow("empty") << QString() << answer << QSize(1095, 615) << CaptionKind::OptionButton << true;
 
         QTest::addRow("title 21 in a title 1 label") << u"الســــؤال الحادي و العشرون"_s << kTitle << QSize(1935, 495)
-                                                     << ControlKind::Label << false;
+                                                     << CaptionKind::Label << false;
         QTest::addRow("title too low a label") << u"الســــؤال التاســع"_s << kTitle << QSize(1935, 375)
-                                               << ControlKind::Label << false;
+                                               << CaptionKind::Label << false;
         QTest::addRow("total caption in the retry button") << u"إضغط هنا للحصول على النتيجة الكلية"_s << typesetting
-                                                           << QSize(2055, 735) << ControlKind::CommandButton << false;
+                                                           << QSize(2055, 735) << CaptionKind::CommandButton << false;
         QTest::addRow("start in a low button") << u"إبــــدأ"_s << start << QSize(2775, 495)
-                                               << ControlKind::CommandButton << false;
+                                               << CaptionKind::CommandButton << false;
         QTest::addRow("legend in too low a label")
             << u"(أ) الكمية الأولى أكبر\r\n(ب) الكمية الثانية أكبر\r\n(ج) الكميتان متساويتان"_s
-            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 855) << ControlKind::Label << false;
+            << FontSpec{"Arial", 14.25, 700, false, 178} << QSize(5355, 855) << CaptionKind::Label << false;
         QTest::addRow("answer in a narrow button") << u"ب) 40%0"_s << answer << QSize(735, 615)
-                                                   << ControlKind::OptionButton << false;
+                                                   << CaptionKind::OptionButton << false;
     }
     void captionFits()
     {
         QFETCH(QString, caption);
         QFETCH(FontSpec, spec);
         QFETCH(QSize, control);
-        QFETCH(ControlKind, kind);
+        QFETCH(CaptionKind, kind);
         QFETCH(bool, fits);
         const platform::CaptionFit fit = platform::measureCaption(caption, spec, control, kind);
         qInfo("width %.3f, ink height %.3f, ink inside %d", fit.widthRatio, fit.heightRatio, int(fit.inkInside));
@@ -253,7 +253,7 @@ private Q_SLOTS:
         {
             QPainter painter(&image);
             painter.setFont(platform::toQFont(kTitle));
-            platform::drawCaption(painter, ControlKind::Label, label, u"الســــؤال الثلاثــــون"_s);
+            platform::drawCaption(painter, CaptionKind::Label, label, u"الســــؤال الثلاثــــون"_s);
         }
         QRect ink;
         int fullest = 0;

@@ -27,13 +27,13 @@ namespace {
 const char *storedIcon(const exam::ExamContent &content, int form)
 {
     switch (form) {
-    case 1:
+    case exam::kTitleForm:
         return content.title.window.icon;
-    case 3:
+    case exam::kResultForm:
         return content.result.window.icon;
-    case 23:
+    case exam::kIntro2Form:
         return content.intro2.window.icon;
-    case 34:
+    case exam::kIntro1Form:
         return content.intro1.window.icon;
     }
     const int question = exam::questionOfForm(form);
@@ -88,10 +88,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<int>>("forms");
-        QTest::addRow("Qorvane") << "Qorvane" << QList<int>{2, 11, 15, 16, 17, 18, 19};
-        QTest::addRow("Belmisk") << "Belmisk" << QList<int>{23};
-        QTest::addRow("Tandrel") << "Tandrel" << QList<int>{23};
-        QTest::addRow("Vospreth") << "Vospreth" << QList<int>{4, 5, 6, 7, 8, 9};
+        auto questionForms = [](std::initializer_list<int> questions) {
+            QList<int> forms;
+            for (int question : questions)
+                forms.append(exam::questionFormNumber(question));
+            return forms;
+        };
+        QTest::addRow("Qorvane") << "Qorvane" << questionForms({1, 9, 13, 14, 15, 16, 17});
+        QTest::addRow("Belmisk") << "Belmisk" << QList<int>{exam::kIntro2Form};
+        QTest::addRow("Tandrel") << "Tandrel" << QList<int>{exam::kIntro2Form};
+        QTest::addRow("Vospreth") << "Vospreth" << questionForms({2, 3, 4, 5, 6, 7});
     }
     void programIconIsTheNamedScreens()
     {
@@ -152,7 +158,7 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         exam::describeProgram(content);
         ExamRun run(content);
-        for (int form = 1; form <= 34; ++form) {
+        for (int form = 1; form <= exam::kFormCount; ++form) {
             platform::Screen &screen = run.registry().screen(form);
             screen.showScreen();
             QVERIFY(screen.windowHandle());

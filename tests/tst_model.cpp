@@ -1,7 +1,8 @@
 // Long random runs of every deliverable through the real widgets, checked after each step against
-// a small reference model of the exam written from the rules of the screens: which screen is
-// visible, which are loaded and in what order, the pressed answer of every question, the marks,
-// the total label's text and visibility, and the blink phase and look of every blinking screen.
+// a small reference model of the exam written from the rules of the screens (their numbers from
+// exam/screenmap.h): which screen is visible, which are loaded and in what order, the pressed
+// answer of every question, the marks, the total label's text and visibility, and the blink
+// phase and look of every blinking screen.
 // Runs are seeded (EXAM_MODEL_SEED overrides the seed) and bounded by their number of steps; a
 // run whose widgets part from the model is shrunk to a shorter sequence that still does and
 // printed with its seed.
@@ -21,10 +22,6 @@
 
 namespace {
 
-constexpr int kTitle = 1;
-constexpr int kResult = 3;
-constexpr int kIntro1 = 34;
-constexpr int kIntro2 = 23;
 constexpr int kStepsPerRun = 3000;
 constexpr int kShrinkReplays = 300;
 
@@ -33,18 +30,6 @@ QString startWord(int tatweels)
 {
     return QStringLiteral(u"\u0625\u0628") + QString(tatweels, QChar(0x0640)) +
         QStringLiteral(u"\u062F\u0623");
-}
-
-// The question shown by FormN, 0 for the title, intro and result screens.
-int questionOf(int form)
-{
-    if (form == 2)
-        return 1;
-    if (form >= 4 && form <= 22)
-        return form - 2;
-    if (form >= 24 && form <= 33)
-        return form - 3;
-    return 0;
 }
 
 // --- The rules of the screens, per deliverable -------------------------------------------
@@ -97,31 +82,31 @@ Rules rulesOf(const QString &name)
     Rules rules;
     if (name == QLatin1String("Qorvane")) {
         rules.hiddenUntilTotal = {QStringLiteral("Label125")};
-        rules.blinks[kTitle] = {caption(start), caption(start), caption(startWord(4))};
-        rules.blinks[kResult] = resultFrames(rules.totalLabel, true);
+        rules.blinks[exam::kTitleForm] = {caption(start), caption(start), caption(startWord(4))};
+        rules.blinks[exam::kResultForm] = resultFrames(rules.totalLabel, true);
     } else if (name == QLatin1String("Belmisk")) {
         rules.totalLabel = QStringLiteral("Label124");
         rules.hiddenUntilTotal = {QStringLiteral("Label124"), QStringLiteral("Image2")};
         rules.messageBeforeResult = true;
-        rules.blinks[kTitle] = {caption(start), caption(start), caption(startWord(4))};
-        rules.blinks[kIntro2] = {caption(start), caption(start), caption(startWord(4))};
-        rules.blinks[kResult] = resultFrames(rules.totalLabel, false);
+        rules.blinks[exam::kTitleForm] = {caption(start), caption(start), caption(startWord(4))};
+        rules.blinks[exam::kIntro2Form] = {caption(start), caption(start), caption(startWord(4))};
+        rules.blinks[exam::kResultForm] = resultFrames(rules.totalLabel, false);
     } else if (name == QLatin1String("Tandrel")) {
-        rules.blinks[kTitle] = {caption(QStringLiteral("Start")), caption(startWord(3)),
+        rules.blinks[exam::kTitleForm] = {caption(QStringLiteral("Start")), caption(startWord(3)),
                                 caption(start)};
-        rules.blinks[kIntro1] = {captionAndLegend(start, true), captionAndLegend(start, false),
+        rules.blinks[exam::kIntro1Form] = {captionAndLegend(start, true), captionAndLegend(start, false),
                                  captionAndLegend(startWord(3), true)};
-        rules.blinks[kIntro2] = {captionAndLegend(start, true), captionAndLegend(start, false),
+        rules.blinks[exam::kIntro2Form] = {captionAndLegend(start, true), captionAndLegend(start, false),
                                  captionAndLegend(startWord(4), true)};
-        rules.blinks[kResult] = resultFrames(rules.totalLabel, true);
+        rules.blinks[exam::kResultForm] = resultFrames(rules.totalLabel, true);
     } else if (name == QLatin1String("Vospreth")) {
         rules.hiddenUntilTotal = {QStringLiteral("Label125")};
-        rules.blinks[kTitle] = {caption(start), caption(start), caption(startWord(4))};
-        rules.blinks[kIntro1] = {captionAndLegend(start, true), captionAndLegend(start, false),
+        rules.blinks[exam::kTitleForm] = {caption(start), caption(start), caption(startWord(4))};
+        rules.blinks[exam::kIntro1Form] = {captionAndLegend(start, true), captionAndLegend(start, false),
                                  captionAndLegend(startWord(4), true)};
-        rules.blinks[kIntro2] = {captionAndLegend(start, true), captionAndLegend(start, true),
+        rules.blinks[exam::kIntro2Form] = {captionAndLegend(start, true), captionAndLegend(start, true),
                                  captionAndLegend(start, false)};
-        rules.blinks[kResult] = resultFrames(rules.totalLabel, true);
+        rules.blinks[exam::kResultForm] = resultFrames(rules.totalLabel, true);
     }
     return rules;
 }
@@ -187,21 +172,21 @@ public:
         : m_rules(rulesOf(QString::fromUtf8(content.name))),
           m_mutation(mutation)
     {
-        for (int q = 1; q <= 30; ++q)
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             m_keys[q] = content.questions[q - 1].key;
-        load(kTitle);
-        visible = kTitle;
+        load(exam::kTitleForm);
+        visible = exam::kTitleForm;
     }
 
     // The buttons a screen has, by name.
     static QStringList buttonsOf(int form)
     {
-        if (form == kResult)
+        if (form == exam::kResultForm)
             return {"Command1", "Command2", "Command3"};
-        if (!questionOf(form))
+        if (!exam::questionOfForm(form))
             return {"Command1"};
         QStringList buttons = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
-        if (form != 2)
+        if (form != exam::questionFormNumber(1))
             buttons.append("Command2");
         return buttons;
     }
@@ -221,7 +206,7 @@ public:
             end();
             return;
         case Kind::Space:
-            if (!questionOf(visible) || !action.button.startsWith(QLatin1String("Option")))
+            if (!exam::questionOfForm(visible) || !action.button.startsWith(QLatin1String("Option")))
                 return;
             press(action.button);
             return;
@@ -256,10 +241,10 @@ private:
         loadOrder.push_back(form);
         if (m_rules.blinks.contains(form))
             phase[form] = 0;
-        if (const int q = questionOf(form))
+        if (const int q = exam::questionOfForm(form))
             pressed[q] = 0;
-        if (form == kResult) {
-            for (int q = 1; q <= 30; ++q)
+        if (form == exam::kResultForm) {
+            for (int q = 1; q <= exam::kQuestionCount; ++q)
                 marks[q] = QString();
             resultShown[m_rules.totalLabel] = true;
             for (const QString &control : m_rules.hiddenUntilTotal)
@@ -281,16 +266,16 @@ private:
 
     void press(const QString &button)
     {
-        const int q = questionOf(visible);
+        const int q = exam::questionOfForm(visible);
         const int k = button.mid(6).toInt();
         pressed[q] = k;
-        load(kResult);
+        load(exam::kResultForm);
         marks[q] = k == m_keys[q] ? QStringLiteral("1") : QStringLiteral("0");
     }
 
     void click(const QString &button)
     {
-        if (visible == kResult) {
+        if (visible == exam::kResultForm) {
             if (button == QLatin1String("Command1")) {
                 for (const QString &control : m_rules.hiddenUntilTotal)
                     resultShown[control] = true;
@@ -299,15 +284,17 @@ private:
                     sum += mark == QLatin1String("1") ? 1 : 0;
                 totalText = QString::number(sum);
             } else if (button == QLatin1String("Command2")) {
-                navigate(kTitle);
+                navigate(exam::kTitleForm);
             } else {
                 end();
             }
             return;
         }
-        const int q = questionOf(visible);
+        const int q = exam::questionOfForm(visible);
         if (!q) {
-            navigate(visible == kTitle ? kIntro1 : visible == kIntro1 ? 2 : 24);
+            navigate(visible == exam::kTitleForm    ? exam::kIntro1Form
+                     : visible == exam::kIntro1Form ? exam::questionFormNumber(1)
+                                                    : exam::questionFormNumber(exam::kSection2FirstQuestion));
             return;
         }
         if (button.startsWith(QLatin1String("Option"))) {
@@ -316,18 +303,18 @@ private:
             // Try again releases all four answer buttons on every question, question 4 too.
             pressed[q] = 0;
         } else if (button == QLatin1String("Command1")) {
-            if (q == 30) {
+            if (q == exam::kLastQuestion) {
                 if (m_rules.messageBeforeResult)
                     ++messages;
-                navigate(kResult);
+                navigate(exam::kResultForm);
             } else {
-                navigate(q == 20 ? kIntro2 : formOfQuestion(q + 1));
+                navigate(q == exam::kSection1LastQuestion ? exam::kIntro2Form : exam::questionFormNumber(q + 1));
             }
         } else {
             int back = q == 10 ? 7 : q - 1;
             if (q == 10 && m_mutation == Mutation::BackFromTenToNine)
                 back = 9;
-            navigate(formOfQuestion(back));
+            navigate(exam::questionFormNumber(back));
         }
     }
 
@@ -435,7 +422,7 @@ QString difference(ExamRun &run, const ExamModel &model)
     for (const auto &[q, k] : model.pressed) {
         for (int option = 1; option <= 4; ++option) {
             const QByteArray name = "Option" + QByteArray::number(option);
-            auto *button = run.control<platform::OptionButton>(formOfQuestion(q), name.constData());
+            auto *button = run.control<platform::OptionButton>(exam::questionFormNumber(q), name.constData());
             if (!button || button->value() != (k == option))
                 return QStringLiteral("question %1: %2 is %3, the model has %4 pressed")
                     .arg(q)
@@ -453,12 +440,12 @@ QString difference(ExamRun &run, const ExamModel &model)
                     .arg(q)
                     .arg(run.mark(q), mark);
         }
-        auto *total = run.control<platform::Label>(kResult, qPrintable(model.rules().totalLabel));
+        auto *total = run.control<platform::Label>(exam::kResultForm, qPrintable(model.rules().totalLabel));
         if (!total || total->caption() != model.totalText)
             return QStringLiteral("total \"%1\", the model has \"%2\"")
                 .arg(total ? total->caption() : QStringLiteral("<none>"), model.totalText);
         for (const auto &[control, shown] : model.resultShown) {
-            QWidget *widget = run.control(kResult, qPrintable(control));
+            QWidget *widget = run.control(exam::kResultForm, qPrintable(control));
             if (!widget || widget->isHidden() == shown)
                 return QStringLiteral("Form3.%1 shown: %2, the model: %3")
                     .arg(control)
@@ -577,7 +564,7 @@ private:
 // so that runs reach the result screen; exit rarely, as it ends the run.
 double weightOf(int form, const QString &button)
 {
-    if (form == kResult)
+    if (form == exam::kResultForm)
         return button == QLatin1String("Command1") ? 3
             : button == QLatin1String("Command2")  ? 2
                                                    : 0.15;
@@ -612,11 +599,11 @@ Action nextAction(ExamRun &run, Random &random)
     std::sort(buttons.begin(), buttons.end(), [](QAbstractButton *a, QAbstractButton *b) {
         return a->objectName() < b->objectName();
     });
-    if (roll < 0.32 && questionOf(form)) {
+    if (roll < 0.32 && exam::questionOfForm(form)) {
         const QByteArray name = "Option" + QByteArray::number(int(random.next() % 4) + 1);
         return {Kind::Space, QString::fromLatin1(name)};
     }
-    if (roll < 0.36 && questionOf(form)) {
+    if (roll < 0.36 && exam::questionOfForm(form)) {
         const QByteArray name = "Option" + QByteArray::number(int(random.next() % 4) + 1);
         const int arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         return {Kind::Arrow, QString::fromLatin1(name), arrows[random.next() % 4]};
@@ -661,7 +648,7 @@ RandomRun randomRun(const exam::ExamContent &content, Mutation mutation, quint64
         const int before = model->visible;
         drive(*run, action);
         model->apply(action);
-        if (model->visible == kResult && before != kResult)
+        if (model->visible == exam::kResultForm && before != exam::kResultForm)
             ++result.resultScreens;
         if (QString what = difference(*run, *model); !what.isEmpty()) {
             result.failure = Failure{i, what};

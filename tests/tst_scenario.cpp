@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int kTitle = 1;
-constexpr int kIntro1 = 34;
-constexpr int kIntro2 = 23;
-constexpr int kResult = 3;
 
 QString totalLabelName(const exam::ExamContent &content)
 {
@@ -28,18 +24,18 @@ QString totalLabelName(const exam::ExamContent &content)
 void answerAll(ExamRun &run, const QList<int> &right, const QList<int> &wrong)
 {
     QVERIFY(run.goToQuestion(1));
-    for (int q = 1; q <= 30; ++q) {
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
         const int key = run.content().questions[q - 1].key;
-        const int form = formOfQuestion(q);
+        const int form = exam::questionFormNumber(q);
         if (right.contains(q))
             QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
         else if (wrong.contains(q))
             QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key % 4 + 1))));
         QVERIFY(run.click(form, "Command1"));
-        if (q == 20)
-            QVERIFY(run.click(kIntro2, "Command1"));
+        if (q == exam::kSection1LastQuestion)
+            QVERIFY(run.click(exam::kIntro2Form, "Command1"));
     }
-    QCOMPARE(run.visibleForms(), QList<int>{kResult});
+    QCOMPARE(run.visibleForms(), QList<int>{exam::kResultForm});
 }
 
 // The look that a blink phase sets, checked control by control.
@@ -147,9 +143,9 @@ private Q_SLOTS:
     {
         QFETCH(int, deliverable);
         ExamRun run(deliverableContent(deliverable));
-        QCOMPARE(run.registry().loadOrder(), std::vector<int>{kTitle});
-        QCOMPARE(run.visibleForms(), QList<int>{kTitle});
-        platform::Screen *title = run.registry().loadedScreen(kTitle);
+        QCOMPARE(run.registry().loadOrder(), std::vector<int>{exam::kTitleForm});
+        QCOMPARE(run.visibleForms(), QList<int>{exam::kTitleForm});
+        platform::Screen *title = run.registry().loadedScreen(exam::kTitleForm);
         const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
         const QPoint offset = title->frameGeometry().center() - desktop.center();
         QVERIFY2(std::abs(offset.x()) <= 2 && std::abs(offset.y()) <= 2,
@@ -161,19 +157,19 @@ private Q_SLOTS:
     {
         QFETCH(int, deliverable);
         ExamRun run(deliverableContent(deliverable));
-        QList<int> path = {kTitle, kIntro1};
-        for (int q = 1; q <= 30; ++q) {
-            path.append(formOfQuestion(q));
-            if (q == 20)
-                path.append(kIntro2);
+        QList<int> path = {exam::kTitleForm, exam::kIntro1Form};
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            path.append(exam::questionFormNumber(q));
+            if (q == exam::kSection1LastQuestion)
+                path.append(exam::kIntro2Form);
         }
-        path.append(kResult);
+        path.append(exam::kResultForm);
         for (int i = 0; i + 1 < path.size(); ++i) {
             QVERIFY2(run.click(path[i], "Command1"), qPrintable(QStringLiteral("Form%1").arg(path[i])));
             QCOMPARE(run.visibleForms(), QList<int>{path[i + 1]});
         }
         // Nothing was answered: the result screen came with its first showing, marks empty.
-        for (int q = 1; q <= 30; ++q)
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             QCOMPARE(run.mark(q), QString());
     }
 
@@ -183,8 +179,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("question");
         QTest::addColumn<int>("target");
         for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
-            for (int q = 2; q <= 30; ++q) {
-                const int target = q == 10 ? formOfQuestion(7) : formOfQuestion(q - 1);
+            for (int q = 2; q <= exam::kQuestionCount; ++q) {
+                const int target = q == 10 ? exam::questionFormNumber(7) : exam::questionFormNumber(q - 1);
                 QTest::addRow("%s-q%d", exams::kDeliverables[i].name, q) << i << q << target;
             }
         }
@@ -196,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, target);
         ExamRun run(deliverableContent(deliverable));
         QVERIFY(run.goToQuestion(question));
-        QVERIFY(run.click(formOfQuestion(question), "Command2"));
+        QVERIFY(run.click(exam::questionFormNumber(question), "Command2"));
         QCOMPARE(run.visibleForms(), QList<int>{target});
     }
 
@@ -206,7 +202,7 @@ private Q_SLOTS:
         QFETCH(int, deliverable);
         ExamRun run(deliverableContent(deliverable));
         QVERIFY(run.goToQuestion(1));
-        QVERIFY(!run.control(2, "Command2"));
+        QVERIFY(!run.control(exam::questionFormNumber(1), "Command2"));
     }
 
     void firstAnswerLoadsResultHidden_data() { addDeliverableRows(); }
@@ -216,17 +212,17 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
         QVERIFY(run.goToQuestion(5));
-        QVERIFY(!run.registry().isLoaded(kResult));
-        QVERIFY(run.click(formOfQuestion(5), "Option2"));
-        QVERIFY(run.registry().isLoaded(kResult));
-        QCOMPARE(run.visibleForms(), QList<int>{formOfQuestion(5)});
+        QVERIFY(!run.registry().isLoaded(exam::kResultForm));
+        QVERIFY(run.click(exam::questionFormNumber(5), "Option2"));
+        QVERIFY(run.registry().isLoaded(exam::kResultForm));
+        QCOMPARE(run.visibleForms(), QList<int>{exam::questionFormNumber(5)});
         QCOMPARE(run.mark(5), QString(content.questions[4].key == 2 ? "1" : "0"));
         // Load ran: its settings are in place.
         for (const exam::PropertySet &set : content.result.onLoad) {
             if (set.property == exam::Property::Visible)
-                QCOMPARE(!run.control(kResult, set.control)->isHidden(), set.value != 0);
+                QCOMPARE(!run.control(exam::kResultForm, set.control)->isHidden(), set.value != 0);
         }
-        QVERIFY(run.registry().blinkTimer(kResult)->isRunning());
+        QVERIFY(run.registry().blinkTimer(exam::kResultForm)->isRunning());
     }
 
     // A result screen whose Load writes into the first mark label shows whether Load ran
@@ -239,10 +235,10 @@ private Q_SLOTS:
         content.result.onLoad = kLoadWritesMark;
         ExamRun run(content);
         QVERIFY(run.goToQuestion(1));
-        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(content.questions[0].key))));
+        QVERIFY(run.click(exam::questionFormNumber(1), qPrintable(QStringLiteral("Option%1").arg(content.questions[0].key))));
         QCOMPARE(run.mark(1), QString("1"));
-        QVERIFY(run.click(2, "Command1"));
-        QVERIFY(run.click(4, "Option1"));
+        QVERIFY(run.click(exam::questionFormNumber(1), "Command1"));
+        QVERIFY(run.click(exam::questionFormNumber(2), "Option1"));
         QCOMPARE(run.mark(1), QString("1"));
     }
 
@@ -255,16 +251,17 @@ private Q_SLOTS:
         QVERIFY(run.goToQuestion(1));
         const int key = content.questions[0].key;
         const int other = key % 4 + 1;
-        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
+        const int form = exam::questionFormNumber(1);
+        QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
         QCOMPARE(run.mark(1), QString("1"));
-        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(other))));
+        QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(other))));
         QCOMPARE(run.mark(1), QString("0"));
-        QVERIFY(!run.control<platform::OptionButton>(2, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
-        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
-        QVERIFY(run.click(2, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QVERIFY(!run.control<platform::OptionButton>(form, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
+        QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
+        QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
         QCOMPARE(run.mark(1), QString("1"));
-        QVERIFY(run.control<platform::OptionButton>(2, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
-        for (int q = 2; q <= 30; ++q)
+        QVERIFY(run.control<platform::OptionButton>(form, qPrintable(QStringLiteral("Option%1").arg(key)))->value());
+        for (int q = 2; q <= exam::kQuestionCount; ++q)
             QCOMPARE(run.mark(q), QString());
     }
 
@@ -274,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("deliverable");
         QTest::addColumn<int>("question");
         for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
-            for (int q : {1, 4, 30})
+            for (int q : {1, 4, exam::kLastQuestion})
                 QTest::addRow("%s-q%d", exams::kDeliverables[i].name, q) << i << q;
         }
     }
@@ -285,7 +282,7 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
         QVERIFY(run.goToQuestion(question));
-        const int form = formOfQuestion(question);
+        const int form = exam::questionFormNumber(question);
         const int key = content.questions[question - 1].key;
         QVERIFY(run.click(form, qPrintable(QStringLiteral("Option%1").arg(key))));
         QVERIFY(run.click(form, "Command3"));
@@ -302,31 +299,31 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
         QVERIFY(run.goToQuestion(7));
-        QVERIFY(run.click(formOfQuestion(7), "Option3"));
+        QVERIFY(run.click(exam::questionFormNumber(7), "Option3"));
         for (int q = 7; q < 10; ++q)
-            QVERIFY(run.click(formOfQuestion(q), "Command1"));
-        QVERIFY(run.click(formOfQuestion(10), "Command2"));
-        QCOMPARE(run.visibleForms(), QList<int>{formOfQuestion(7)});
-        QVERIFY(run.control<platform::OptionButton>(formOfQuestion(7), "Option3")->value());
+            QVERIFY(run.click(exam::questionFormNumber(q), "Command1"));
+        QVERIFY(run.click(exam::questionFormNumber(10), "Command2"));
+        QCOMPARE(run.visibleForms(), QList<int>{exam::questionFormNumber(7)});
+        QVERIFY(run.control<platform::OptionButton>(exam::questionFormNumber(7), "Option3")->value());
 
-        for (int q = 7; q <= 30; ++q) {
-            QVERIFY(run.click(formOfQuestion(q), "Command1"));
-            if (q == 20)
-                QVERIFY(run.click(kIntro2, "Command1"));
+        for (int q = 7; q <= exam::kQuestionCount; ++q) {
+            QVERIFY(run.click(exam::questionFormNumber(q), "Command1"));
+            if (q == exam::kSection1LastQuestion)
+                QVERIFY(run.click(exam::kIntro2Form, "Command1"));
         }
-        QVERIFY(run.click(kResult, "Command1"));
-        const QString total = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)))->caption();
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
+        const QString total = run.control<platform::Label>(exam::kResultForm, qPrintable(totalLabelName(content)))->caption();
         const std::vector<int> loaded = run.registry().loadOrder();
-        platform::Screen *question7 = run.registry().loadedScreen(formOfQuestion(7));
+        platform::Screen *question7 = run.registry().loadedScreen(exam::questionFormNumber(7));
 
-        QVERIFY(run.click(kResult, "Command2"));
-        QCOMPARE(run.visibleForms(), QList<int>{kTitle});
+        QVERIFY(run.click(exam::kResultForm, "Command2"));
+        QCOMPARE(run.visibleForms(), QList<int>{exam::kTitleForm});
         QVERIFY(run.goToQuestion(7));
-        QCOMPARE(run.registry().loadedScreen(formOfQuestion(7)), question7);
-        QVERIFY(run.control<platform::OptionButton>(formOfQuestion(7), "Option3")->value());
+        QCOMPARE(run.registry().loadedScreen(exam::questionFormNumber(7)), question7);
+        QVERIFY(run.control<platform::OptionButton>(exam::questionFormNumber(7), "Option3")->value());
         QCOMPARE(run.registry().loadOrder(), loaded);
         QCOMPARE(run.mark(7), QString(content.questions[6].key == 3 ? "1" : "0"));
-        QCOMPARE(run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)))->caption(), total);
+        QCOMPARE(run.control<platform::Label>(exam::kResultForm, qPrintable(totalLabelName(content)))->caption(), total);
     }
 
     void totals_data()
@@ -336,11 +333,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("wrong");
         QTest::addColumn<QString>("total");
         QList<int> all;
-        for (int q = 1; q <= 30; ++q)
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             all.append(q);
-        const QList<int> seven = {1, 4, 10, 11, 20, 21, 30};
+        const QList<int> seven = {1, 4, 10, 11, exam::kSection1LastQuestion, exam::kSection2FirstQuestion,
+                                  exam::kLastQuestion};
         QList<int> others;
-        for (int q = 1; q <= 30; ++q) {
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
             if (!seven.contains(q) && q % 3 != 0)
                 others.append(q);
         }
@@ -363,18 +361,18 @@ private Q_SLOTS:
         answerAll(run, right, wrong);
         if (QTest::currentTestFailed())
             return;
-        auto *totalLabel = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)));
+        auto *totalLabel = run.control<platform::Label>(exam::kResultForm, qPrintable(totalLabelName(content)));
         QCOMPARE(totalLabel->caption(), QString());
-        for (int q = 1; q <= 30; ++q)
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             QCOMPARE(run.mark(q), QString(right.contains(q) ? "1" : wrong.contains(q) ? "0" : ""));
-        QVERIFY(run.click(kResult, "Command1"));
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
         QCOMPARE(totalLabel->caption(), total);
         QVERIFY(!totalLabel->isHidden());
         for (const exam::PropertySet &set : content.result.onTotal) {
             if (set.property == exam::Property::Visible)
-                QCOMPARE(!run.control(kResult, set.control)->isHidden(), set.value != 0);
+                QCOMPARE(!run.control(exam::kResultForm, set.control)->isHidden(), set.value != 0);
         }
-        QVERIFY(run.click(kResult, "Command1"));
+        QVERIFY(run.click(exam::kResultForm, "Command1"));
         QCOMPARE(totalLabel->caption(), total);
     }
 
@@ -384,15 +382,15 @@ private Q_SLOTS:
         QFETCH(int, deliverable);
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
-        QVERIFY(run.goToQuestion(30));
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
+        QVERIFY(run.goToQuestion(exam::kLastQuestion));
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
         if (content.resultMessage) {
             QCOMPARE(run.program.messages, QStringList{QString::fromUtf8(content.resultMessage)});
-            QCOMPARE(run.program.visibleAtMessage, QList<int>{formOfQuestion(30)});
+            QCOMPARE(run.program.visibleAtMessage, QList<int>{exam::questionFormNumber(exam::kLastQuestion)});
         } else {
             QVERIFY(run.program.messages.isEmpty());
         }
-        QCOMPARE(run.visibleForms(), QList<int>{kResult});
+        QCOMPARE(run.visibleForms(), QList<int>{exam::kResultForm});
     }
 
     void exitAndCloseBoxEnd_data()
@@ -411,11 +409,11 @@ private Q_SLOTS:
         ExamRun run(deliverableContent(deliverable));
         if (closeBox) {
             QVERIFY(run.goToQuestion(3));
-            run.registry().loadedScreen(formOfQuestion(3))->close();
+            run.registry().loadedScreen(exam::questionFormNumber(3))->close();
         } else {
-            QVERIFY(run.goToQuestion(30));
-            QVERIFY(run.click(formOfQuestion(30), "Command1"));
-            QVERIFY(run.click(kResult, "Command3"));
+            QVERIFY(run.goToQuestion(exam::kLastQuestion));
+            QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
+            QVERIFY(run.click(exam::kResultForm, "Command3"));
         }
         QVERIFY(run.program.hasEnded());
         QCOMPARE(run.visibleForms(), QList<int>{});
@@ -435,46 +433,46 @@ private Q_SLOTS:
                     timer->fire();
             }
         };
-        QVERIFY(run.registry().blinkTimer(kTitle)->isRunning());
-        QCOMPARE(run.registry().blinkTimer(kTitle)->interval(), 500);
-        QCOMPARE(*run.registry().blinkPhase(kTitle), qint16(0));
-        const exam::BlinkDesign *title = blinkOf(content, kTitle);
+        QVERIFY(run.registry().blinkTimer(exam::kTitleForm)->isRunning());
+        QCOMPARE(run.registry().blinkTimer(exam::kTitleForm)->interval(), 500);
+        QCOMPARE(*run.registry().blinkPhase(exam::kTitleForm), qint16(0));
+        const exam::BlinkDesign *title = blinkOf(content, exam::kTitleForm);
         QVERIFY(title);
         const qint16 expected[] = {1, 2, 1, 2};
         for (qint16 phase : expected) {
             tickAll();
-            QCOMPARE(*run.registry().blinkPhase(kTitle), phase);
-            verifyBlinkLook(run, kTitle, phase == 1 ? title->phase1 : title->phase2);
+            QCOMPARE(*run.registry().blinkPhase(exam::kTitleForm), phase);
+            verifyBlinkLook(run, exam::kTitleForm, phase == 1 ? title->phase1 : title->phase2);
         }
         // Hidden now; it ticks on.
-        QVERIFY(run.click(kTitle, "Command1"));
+        QVERIFY(run.click(exam::kTitleForm, "Command1"));
         tickAll();
-        QCOMPARE(*run.registry().blinkPhase(kTitle), qint16(1));
-        verifyBlinkLook(run, kTitle, title->phase1);
+        QCOMPARE(*run.registry().blinkPhase(exam::kTitleForm), qint16(1));
+        verifyBlinkLook(run, exam::kTitleForm, title->phase1);
 
         // The result screen blinks from its load on, hidden.
-        QVERIFY(run.click(kIntro1, "Command1"));
-        QVERIFY(run.click(2, "Option1"));
-        const qint16 resultStart = *run.registry().blinkPhase(kResult);
+        QVERIFY(run.click(exam::kIntro1Form, "Command1"));
+        QVERIFY(run.click(exam::questionFormNumber(1), "Option1"));
+        const qint16 resultStart = *run.registry().blinkPhase(exam::kResultForm);
         QCOMPARE(resultStart, qint16(0));
         for (qint16 phase : expected) {
             tickAll();
-            QCOMPARE(*run.registry().blinkPhase(kResult), phase);
-            verifyBlinkLook(run, kResult, phase == 1 ? content.result.blink.phase1 : content.result.blink.phase2);
+            QCOMPARE(*run.registry().blinkPhase(exam::kResultForm), phase);
+            verifyBlinkLook(run, exam::kResultForm, phase == 1 ? content.result.blink.phase1 : content.result.blink.phase2);
         }
 
         // After a retry the title screen goes on from where its phase stands.
-        for (int q = 1; q <= 30; ++q) {
-            QVERIFY(run.click(formOfQuestion(q), "Command1"));
-            if (q == 20)
-                QVERIFY(run.click(kIntro2, "Command1"));
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            QVERIFY(run.click(exam::questionFormNumber(q), "Command1"));
+            if (q == exam::kSection1LastQuestion)
+                QVERIFY(run.click(exam::kIntro2Form, "Command1"));
         }
-        QVERIFY(run.click(kResult, "Command2"));
-        const qint16 before = *run.registry().blinkPhase(kTitle);
+        QVERIFY(run.click(exam::kResultForm, "Command2"));
+        const qint16 before = *run.registry().blinkPhase(exam::kTitleForm);
         tickAll();
-        const qint16 after = *run.registry().blinkPhase(kTitle);
+        const qint16 after = *run.registry().blinkPhase(exam::kTitleForm);
         QCOMPARE(after, qint16(before == 1 ? 2 : 1));
-        verifyBlinkLook(run, kTitle, after == 1 ? title->phase1 : title->phase2);
+        verifyBlinkLook(run, exam::kTitleForm, after == 1 ? title->phase1 : title->phase2);
     }
 
     void introBlink_data()
@@ -482,8 +480,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("deliverable");
         QTest::addColumn<int>("form");
         for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
-            QTest::addRow("%s-Form34", exams::kDeliverables[i].name) << i << kIntro1;
-            QTest::addRow("%s-Form23", exams::kDeliverables[i].name) << i << kIntro2;
+            QTest::addRow("%s-Form34", exams::kDeliverables[i].name) << i << exam::kIntro1Form;
+            QTest::addRow("%s-Form23", exams::kDeliverables[i].name) << i << exam::kIntro2Form;
         }
     }
     void introBlink()
@@ -492,7 +490,7 @@ private Q_SLOTS:
         QFETCH(int, form);
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
-        QVERIFY(run.goToQuestion(form == kIntro1 ? 1 : 21));
+        QVERIFY(run.goToQuestion(form == exam::kIntro1Form ? 1 : exam::kSection2FirstQuestion));
         const exam::BlinkDesign *blink = blinkOf(content, form);
         platform::Timer *timer = run.registry().blinkTimer(form);
         QCOMPARE(timer != nullptr, blink != nullptr);
@@ -516,8 +514,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("box");
         for (int i = 0; i < int(std::size(exams::kDeliverables)); ++i) {
             const exam::ExamContent &content = exams::kDeliverables[i].content();
-            for (int form : {kIntro1, kIntro2}) {
-                const exam::PlainScreenDesign &intro = form == kIntro1 ? content.intro1 : content.intro2;
+            for (int form : {exam::kIntro1Form, exam::kIntro2Form}) {
+                const exam::PlainScreenDesign &intro = form == exam::kIntro1Form ? content.intro1 : content.intro2;
                 if (!intro.blink)
                     continue;
                 for (const exam::ControlDesign &control : intro.controls) {
@@ -537,11 +535,11 @@ private Q_SLOTS:
         QFETCH(int, form);
         QFETCH(QString, box);
         ExamRun run(deliverableContent(deliverable));
-        if (form == kIntro1) {
-            QVERIFY(run.click(kTitle, "Command1"));
+        if (form == exam::kIntro1Form) {
+            QVERIFY(run.click(exam::kTitleForm, "Command1"));
         } else {
-            QVERIFY(run.goToQuestion(20));
-            QVERIFY(run.click(formOfQuestion(20), "Command1"));
+            QVERIFY(run.goToQuestion(exam::kSection1LastQuestion));
+            QVERIFY(run.click(exam::questionFormNumber(exam::kSection1LastQuestion), "Command1"));
         }
         platform::Screen &screen = run.registry().screen(form);
         QVERIFY(screen.isVisible());
@@ -571,25 +569,45 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         ExamRun run(content);
         QVERIFY(run.goToQuestion(1));
-        platform::Screen *screen = run.registry().loadedScreen(2);
+        const int form = exam::questionFormNumber(1);
+        platform::Screen *screen = run.registry().loadedScreen(form);
         // Keys go to the active window only, and Qt's focus rules for button groups act there.
         QVERIFY(QTest::qWaitForWindowActive(screen));
         QCOMPARE(QApplication::activeWindow(), screen);
-        QCOMPARE(QApplication::focusWidget(), run.control(2, "Option1"));
-        QCOMPARE(screen->focusWidget(), run.control(2, "Option1"));
-        QVERIFY(!run.registry().isLoaded(kResult));
+        QCOMPARE(QApplication::focusWidget(), run.control(form, "Option1"));
+        QCOMPARE(screen->focusWidget(), run.control(form, "Option1"));
+        QVERIFY(!run.registry().isLoaded(exam::kResultForm));
         const QStringList order = {"Option1", "Option2", "Option3", "Option4", "Command1", "Command3"};
         for (int i = 1; i <= order.size(); ++i) {
             QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
             QCOMPARE(screen->focusWidget()->objectName(), order[i % order.size()]);
         }
         for (const char *name : {"Option1", "Option2", "Option3", "Option4"})
-            QVERIFY(!run.control<platform::OptionButton>(2, name)->value());
-        auto *option2 = run.control<platform::OptionButton>(2, "Option2");
+            QVERIFY(!run.control<platform::OptionButton>(form, name)->value());
+        auto *option2 = run.control<platform::OptionButton>(form, "Option2");
         option2->setFocus();
         QTest::keyClick(option2, Qt::Key_Space);
         QVERIFY(option2->value());
         QCOMPARE(run.mark(1), QString(content.questions[0].key == 2 ? "1" : "0"));
+    }
+
+    // The first in the focus order takes the focus at a screen's first showing alone: a screen
+    // shown again keeps the focus where the student left it.
+    void focusAtTheFirstShowingAlone_data() { addDeliverableRows(); }
+    void focusAtTheFirstShowingAlone()
+    {
+        QFETCH(int, deliverable);
+        ExamRun run(deliverableContent(deliverable));
+        QVERIFY(run.goToQuestion(2));
+        const int form = exam::questionFormNumber(2);
+        platform::Screen *screen = run.registry().loadedScreen(form);
+        const QString first = focusOrderOf(QString::fromUtf8(run.content().name), 2).first();
+        QCOMPARE(screen->focusWidget()->objectName(), first);
+        QWidget *other = run.control(form, first == QLatin1String("Option4") ? "Option1" : "Option4");
+        other->setFocus(Qt::OtherFocusReason);
+        run.registry().hide(form);
+        run.registry().show(form);
+        QCOMPARE(screen->focusWidget(), other);
     }
 
     // On every question screen, active as the student sees it, the first in its focus order
@@ -602,10 +620,10 @@ private Q_SLOTS:
         const exam::ExamContent &content = deliverableContent(deliverable);
         const QString name = QString::fromUtf8(content.name);
         ExamRun run(content);
-        QVERIFY(run.click(kTitle, "Command1"));
-        QVERIFY(run.click(kIntro1, "Command1"));
-        for (int q = 1; q <= 30; ++q) {
-            const int form = formOfQuestion(q);
+        QVERIFY(run.click(exam::kTitleForm, "Command1"));
+        QVERIFY(run.click(exam::kIntro1Form, "Command1"));
+        for (int q = 1; q <= exam::kQuestionCount; ++q) {
+            const int form = exam::questionFormNumber(q);
             platform::Screen *screen = run.registry().loadedScreen(form);
             QVERIFY(QTest::qWaitForWindowActive(screen));
             QCOMPARE(QApplication::activeWindow(), screen);
@@ -619,11 +637,11 @@ private Q_SLOTS:
             for (const char *option : {"Option1", "Option2", "Option3", "Option4"})
                 QVERIFY(!run.control<platform::OptionButton>(form, option)->value());
             QVERIFY(run.click(form, "Command1"));
-            if (q == 20)
-                QVERIFY(run.click(kIntro2, "Command1"));
+            if (q == exam::kSection1LastQuestion)
+                QVERIFY(run.click(exam::kIntro2Form, "Command1"));
         }
-        QVERIFY(run.registry().isLoaded(kResult));
-        for (int q = 1; q <= 30; ++q)
+        QVERIFY(run.registry().isLoaded(exam::kResultForm));
+        for (int q = 1; q <= exam::kQuestionCount; ++q)
             QCOMPARE(run.mark(q), QString());
     }
 
@@ -646,11 +664,11 @@ private Q_SLOTS:
         const exams::Deliverable *deliverable = exams::findDeliverable(name.toStdString());
         QVERIFY(deliverable);
         ExamRun run(deliverable->content());
-        auto *button = run.control<platform::CommandButton>(kTitle, "Command1");
+        auto *button = run.control<platform::CommandButton>(exam::kTitleForm, "Command1");
         QCOMPARE(button->caption(), captions[0]);
-        run.registry().blinkTimer(kTitle)->fire();
+        run.registry().blinkTimer(exam::kTitleForm)->fire();
         QCOMPARE(button->caption(), captions[1]);
-        run.registry().blinkTimer(kTitle)->fire();
+        run.registry().blinkTimer(exam::kTitleForm)->fire();
         QCOMPARE(button->caption(), captions[2]);
     }
 
@@ -677,17 +695,17 @@ private Q_SLOTS:
         QVERIFY(deliverable);
         const exam::ExamContent &content = deliverable->content();
         ExamRun run(content);
-        QVERIFY(run.goToQuestion(30));
-        QVERIFY(run.click(formOfQuestion(30), "Command1"));
-        QCOMPARE(run.visibleForms(), QList<int>{kResult});
-        QCOMPARE(run.control<platform::CommandButton>(kResult, "Command1")->caption(), totalButton);
-        auto *total = run.control<platform::Label>(kResult, qPrintable(totalLabelName(content)));
+        QVERIFY(run.goToQuestion(exam::kLastQuestion));
+        QVERIFY(run.click(exam::questionFormNumber(exam::kLastQuestion), "Command1"));
+        QCOMPARE(run.visibleForms(), QList<int>{exam::kResultForm});
+        QCOMPARE(run.control<platform::CommandButton>(exam::kResultForm, "Command1")->caption(), totalButton);
+        auto *total = run.control<platform::Label>(exam::kResultForm, qPrintable(totalLabelName(content)));
         QCOMPARE(total->isVisible(), totalShown);
         QCOMPARE(total->caption(), QString());
         if (totalShown) {
-            run.registry().blinkTimer(kResult)->fire();
+            run.registry().blinkTimer(exam::kResultForm)->fire();
             QCOMPARE(total->borderStyle(), 1);
-            run.registry().blinkTimer(kResult)->fire();
+            run.registry().blinkTimer(exam::kResultForm)->fire();
             QCOMPARE(total->borderStyle(), 0);
         }
     }

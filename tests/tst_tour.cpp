@@ -1,6 +1,7 @@
 // tour as the reviews use it: steps through the real widgets, refused clicks, ticks, the close
 // box, and the state it writes.
 
+#include "exam/screenmap.h"
 #include "exams/deliverables.h"
 
 #include <QJsonArray>
@@ -47,11 +48,12 @@ QJsonObject screen(const TourRun &run, const QString &name)
 // Every screen reached by the start and Next buttons.
 QStringList walkEveryScreen()
 {
-    QStringList steps{"Form1.Command1", "Form34.Command1"};
-    for (int q = 1; q <= 30; ++q) {
-        steps << QStringLiteral("Form%1.Command1").arg(q == 1 ? 2 : q <= 20 ? q + 2 : q + 3);
-        if (q == 20)
-            steps << "Form23.Command1";
+    auto start = [](int form) { return QStringLiteral("Form%1.Command1").arg(form); };
+    QStringList steps{start(exam::kTitleForm), start(exam::kIntro1Form)};
+    for (int q = 1; q <= exam::kQuestionCount; ++q) {
+        steps << start(exam::questionFormNumber(q));
+        if (q == exam::kSection1LastQuestion)
+            steps << start(exam::kIntro2Form);
     }
     return steps;
 }
@@ -146,7 +148,7 @@ private Q_SLOTS:
                 ++compared;
             }
         }
-        QVERIFY(compared > 34 * 3);
+        QVERIFY(compared > exam::kFormCount * 3);
     }
 
     // Ticks come from tick steps alone, however long a tour runs: a long walk back and forth,

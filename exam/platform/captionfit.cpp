@@ -23,16 +23,16 @@ constexpr int kButtonFrameY = 2;
 
 } // namespace
 
-QRect captionArea(ControlKind kind, const QRect &control)
+QRect captionArea(CaptionKind kind, const QRect &control)
 {
-    if (kind == ControlKind::Label)
+    if (kind == CaptionKind::Label)
         return control;
     return control.adjusted(kButtonFrameX, kButtonFrameY, -kButtonFrameX, -kButtonFrameY);
 }
 
-void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption)
+void drawCaption(QPainter &painter, CaptionKind kind, const QRect &control, const QString &caption)
 {
-    if (kind == ControlKind::CommandButton) {
+    if (kind == CaptionKind::CommandButton) {
         const QRect area = captionArea(kind, control);
         // A push button reads its caption left to right whatever its letters: "التالي >>" keeps
         // its arrows at the right, "<< السابق" at the left.
@@ -43,7 +43,7 @@ void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, cons
     layout.draw(painter, control.topLeft());
 }
 
-CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize controlTwips, ControlKind kind)
+CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize controlTwips, CaptionKind kind)
 {
     CaptionFit fit;
     if (caption.isEmpty())
@@ -84,7 +84,7 @@ CaptionFit measureCaption(const QString &caption, const FontSpec &font, QSize co
     return fit;
 }
 
-bool captionFits(const QString &caption, const FontSpec &font, QSize controlTwips, ControlKind kind)
+bool captionFits(const QString &caption, const FontSpec &font, QSize controlTwips, CaptionKind kind)
 {
     return measureCaption(caption, font, controlTwips, kind).fits();
 }

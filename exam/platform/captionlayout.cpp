@@ -68,7 +68,7 @@ std::pair<qreal, qreal> inkRows(const QTextLayout &layout)
 
 } // namespace
 
-CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+CaptionLayout::CaptionLayout(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                              const QPaintDevice *device)
     : m_kind(kind)
     , m_control(control)
@@ -77,12 +77,12 @@ CaptionLayout::CaptionLayout(ControlKind kind, QSize control, const QString &cap
     , m_dpiX(device->logicalDpiX())
     , m_dpiY(device->logicalDpiY())
     , m_devicePixelRatio(device->devicePixelRatioF())
-    , m_layout(withLineSeparators(caption), kind == ControlKind::CommandButton ? font : withoutUnderline(font), device)
+    , m_layout(withLineSeparators(caption), kind == CaptionKind::CommandButton ? font : withoutUnderline(font), device)
 {
     // Without its cache a layout shapes its text again at every drawing.
     m_layout.setCacheEnabled(true);
     const QRect area = captionArea(kind, QRect(QPoint(0, 0), control));
-    if (kind == ControlKind::CommandButton)
+    if (kind == CaptionKind::CommandButton)
         layOutCentred(area, device);
     else
         layOutOnLatinLines(area, device);
@@ -97,7 +97,7 @@ void CaptionLayout::layOutOnLatinLines(const QRect &area, const QPaintDevice *de
     const QFontMetricsF metrics(withoutUnderline(m_font), device);
     QTextOption option(Qt::AlignHCenter);
     option.setTextDirection(m_caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setWrapMode(m_kind == ControlKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setWrapMode(m_kind == CaptionKind::Label ? QTextOption::WordWrap : QTextOption::NoWrap);
     m_layout.setTextOption(option);
     m_layout.beginLayout();
     int lines = 0;
@@ -110,7 +110,7 @@ void CaptionLayout::layOutOnLatinLines(const QRect &area, const QPaintDevice *de
     m_layout.endLayout();
 
     const qreal height = metrics.height() + (lines - 1) * metrics.lineSpacing();
-    qreal top = m_kind == ControlKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
+    qreal top = m_kind == CaptionKind::Label ? area.top() : area.top() + (area.height() - height) / 2;
     // The Arabic letters reach higher and lower than the Latin box (a hamza on an alef, the tail
     // of a jeem): where they would be cut off, the text moves just enough to show them whole,
     // as the designed face showed them.
@@ -126,7 +126,7 @@ void CaptionLayout::layOutOnLatinLines(const QRect &area, const QPaintDevice *de
     const qreal overBelow = top + inkBottom + kAntialiasing - (area.top() + area.height());
     if (roomAbove - overBelow < 0) {
         // No room to spare: a label keeps its first line whole, a button centres the ink.
-        top -= m_kind == ControlKind::Label ? roomAbove : (roomAbove + overBelow) / 2;
+        top -= m_kind == CaptionKind::Label ? roomAbove : (roomAbove + overBelow) / 2;
     } else if (roomAbove < 0) {
         top -= roomAbove;
     } else if (overBelow > 0) {
@@ -166,7 +166,7 @@ void CaptionLayout::layOutCentred(const QRect &area, const QPaintDevice *device)
         m_lineOrigins.append(QPointF(area.left() + (area.width() - m_layout.lineAt(i).horizontalAdvance()) / 2, top));
 }
 
-bool CaptionLayout::isFor(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+bool CaptionLayout::isFor(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                           const QPaintDevice *device) const
 {
     return kind == m_kind && control == m_control && caption == m_caption && font == m_font
@@ -176,7 +176,7 @@ bool CaptionLayout::isFor(ControlKind kind, QSize control, const QString &captio
 
 void CaptionLayout::draw(QPainter &painter, QPoint control) const
 {
-    if (m_kind == ControlKind::CommandButton) {
+    if (m_kind == CaptionKind::CommandButton) {
         for (int i = 0; i < m_lineOrigins.size(); ++i)
             m_layout.lineAt(i).draw(&painter, m_lineOrigins[i] + control);
         return;
@@ -186,14 +186,14 @@ void CaptionLayout::draw(QPainter &painter, QPoint control) const
         painter.fillRect(underline.translated(control), painter.pen().color());
 }
 
-void keepCaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+void keepCaptionLayout(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                        const QPaintDevice *device, std::optional<CaptionLayout> &kept)
 {
     if (!kept || !kept->isFor(kind, control, caption, font, device))
         kept.emplace(kind, control, caption, font, device);
 }
 
-void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
+void drawCaption(QPainter &painter, CaptionKind kind, const QRect &control, const QString &caption,
                  std::optional<CaptionLayout> &kept)
 {
     keepCaptionLayout(kind, control.size(), caption, painter.font(), painter.device(), kept);

@@ -25,14 +25,14 @@ namespace platform {
 class CaptionLayout
 {
 public:
-    CaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+    CaptionLayout(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                   const QPaintDevice *device);
     CaptionLayout(const CaptionLayout &) = delete;
     CaptionLayout &operator=(const CaptionLayout &) = delete;
 
     // True when laid out for exactly these: any other caption, font, size or resolution
     // (logical dots per inch, device pixels per logical pixel) lays out differently.
-    bool isFor(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+    bool isFor(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                const QPaintDevice *device) const;
 
     // Draws the caption in the painter's pen colour, in the control whose top-left corner is given.
@@ -42,7 +42,7 @@ private:
     void layOutOnLatinLines(const QRect &area, const QPaintDevice *device);
     void layOutCentred(const QRect &area, const QPaintDevice *device);
 
-    ControlKind m_kind;
+    CaptionKind m_kind;
     QSize m_control;
     QString m_caption;
     QFont m_font;
@@ -59,12 +59,12 @@ private:
 // Lays a caption out into `kept`, unless it is laid out there for these already. A control calls
 // it as it is shown, so that its fonts load and its text shapes while the screen's picture is
 // still being played, not after it in the first paint.
-void keepCaptionLayout(ControlKind kind, QSize control, const QString &caption, const QFont &font,
+void keepCaptionLayout(CaptionKind kind, QSize control, const QString &caption, const QFont &font,
                        const QPaintDevice *device, std::optional<CaptionLayout> &kept);
 
 // Draws a caption as drawCaption does, through the layout kept in `kept`: laid out anew only
 // where it was laid out for another caption, font, size or resolution.
-void drawCaption(QPainter &painter, ControlKind kind, const QRect &control, const QString &caption,
+void drawCaption(QPainter &painter, CaptionKind kind, const QRect &control, const QString &caption,
                  std::optional<CaptionLayout> &kept);
 
 } // namespace platform

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QColor>
+#include "exam/platform/storedcolor.h"
 
-#include <cstdint>
+#include <QColor>
 
 namespace platform {
 
-// A stored colour: 0x00BBGGRR, or 0x800000NN for the window system's colour number NN
-// (8 window text, 3 inactive caption, 15 button face ...), taken from the application palette.
-using StoredColor = std::uint32_t;
-
-inline constexpr StoredColor kWindowText = 0x80000008u;
-
+// The colour a stored colour shows: its own, or the palette's for a system colour.
 QColor toQColor(StoredColor stored);
 
 // "&H00BBGGRR&", the way a designer writes the value.

@@ -24,7 +24,7 @@ void CommandButton::setFontSpec(const FontSpec &spec)
 
 void CommandButton::layOutCaption()
 {
-    keepCaptionLayout(ControlKind::CommandButton, size(), text(), font(), this, m_captionLayout);
+    keepCaptionLayout(CaptionKind::CommandButton, size(), text(), font(), this, m_captionLayout);
 }
 
 void CommandButton::showEvent(QShowEvent *event)
@@ -47,7 +47,7 @@ void CommandButton::paintEvent(QPaintEvent *)
     if (isDown())
         face.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                        style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
-    drawCaption(painter, ControlKind::CommandButton, face, caption, m_captionLayout);
+    drawCaption(painter, CaptionKind::CommandButton, face, caption, m_captionLayout);
 }
 
 } // namespace platform

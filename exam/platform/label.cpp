@@ -80,7 +80,7 @@ void Label::setBorderStyle(int style)
 
 void Label::layOutCaption()
 {
-    keepCaptionLayout(ControlKind::Label, size(), m_caption, font(), this, m_captionLayout);
+    keepCaptionLayout(CaptionKind::Label, size(), m_caption, font(), this, m_captionLayout);
 }
 
 void Label::showEvent(QShowEvent *event)
@@ -96,7 +96,7 @@ void Label::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), toQColor(m_backColor));
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::WindowText));
-    drawCaption(painter, ControlKind::Label, rect(), m_caption, m_captionLayout);
+    drawCaption(painter, CaptionKind::Label, rect(), m_caption, m_captionLayout);
     if (m_borderStyle == 1)
         drawFrame(painter, rect(), toQColor(kFrameColor));
 }

@@ -86,7 +86,7 @@ void OptionButton::setFlatAppearance(bool flat)
 
 void OptionButton::layOutCaption()
 {
-    keepCaptionLayout(ControlKind::OptionButton, size(), text(), font(), this, m_captionLayout);
+    keepCaptionLayout(CaptionKind::OptionButton, size(), text(), font(), this, m_captionLayout);
 }
 
 void OptionButton::showEvent(QShowEvent *event)
@@ -160,7 +160,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     }
     painter.setFont(font());
     painter.setPen(m_foreColor ? toQColor(*m_foreColor) : palette().color(QPalette::ButtonText));
-    drawCaption(painter, ControlKind::OptionButton, content, text(), m_captionLayout);
+    drawCaption(painter, CaptionKind::OptionButton, content, text(), m_captionLayout);
 
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

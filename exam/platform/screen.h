@@ -35,6 +35,8 @@ public:
     // Show, modeless: makes the screen visible and active and returns at once. The first
     // showing centres the window on the desktop; later showings leave it where it was.
     void showScreen();
+    // Whether the screen has been shown once (a first showing is still to come where not).
+    bool hasBeenShown() const { return m_shownBefore; }
     // Hide: the screen becomes invisible and keeps every control's state; its window system
     // window and backing store are released until it is shown again.
     void hideScreen();

@@ -23,7 +23,7 @@ exam::ContentWidth measuredContentWidth(const exam::ExamContent &design);
 // naming the question, the button, the font and the first character.
 QStringList captionGaps(const exam::ExamContent &design);
 
-// The 30 question screens of the design, laid out.
+// The question screens of the design, laid out.
 std::vector<exam::QuestionLayout> layOut(const exam::ExamContent &design);
 
 // C++ defining exams::<function>(): the design of exams::<function>Design() with these layouts.

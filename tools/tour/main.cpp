@@ -12,6 +12,7 @@
 #include "exam/platform/program.h"
 #include "exam/platform/screen.h"
 #include "exam/platform/timer.h"
+#include "exam/screenmap.h"
 #include "exams/deliverables.h"
 
 #include <QAbstractButton>
@@ -59,7 +60,7 @@ int parseForm(const QString &name)
 {
     bool ok = false;
     const int form = name.startsWith(QLatin1String("Form")) ? name.mid(4).toInt(&ok) : 0;
-    if (!ok || form < 1 || form > 34)
+    if (!ok || form < 1 || form > exam::kFormCount)
         throw Failure{QStringLiteral("no screen %1").arg(name)};
     return form;
 }

@@ -8,14 +8,13 @@
 #include "exam/platform/screen.h"
 #include "exam/platform/timer.h"
 #include "exam/platform/twips.h"
+#include "exam/screenmap.h"
 #include "exam/screenregistry.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
 
 namespace {
-
-constexpr int kFormCount = 34;
 
 QJsonValue pictureState(const QObject *owner, const char *property,
                         const std::optional<platform::Picture> &picture)
@@ -123,7 +122,7 @@ QJsonValue controlState(const QObject *object, int creationTabIndex)
 QJsonObject screensState(const exam::ScreenRegistry &registry)
 {
     QJsonArray screens;
-    for (int form = 1; form <= kFormCount; ++form) {
+    for (int form = 1; form <= exam::kFormCount; ++form) {
         QJsonObject state{{"name", exam::formName(form)}, {"loaded", registry.isLoaded(form)}};
         if (platform::Screen *screen = registry.loadedScreen(form)) {
             platform::Screen &window = *screen;
