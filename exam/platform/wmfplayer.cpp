@@ -1,6 +1,7 @@
 #include "exam/platform/wmfplayer.h"
 
 #include "exam/platform/fonts.h"
+#include "exam/platform/wmfclip.h"
 #include "exam/platform/wmfcodepage.h"
 #include "exam/platform/wmfrecords.h"
 
@@ -68,9 +69,36 @@ struct State
     QPointF viewportOrg;
     QSizeF viewportExt{1, 1};
     QPointF position;
-    QPainterPath clip; // in painter coordinates; empty while nothing clips beyond the target
-    bool clipped = false;
+    WmfClip clip; // in painter coordinates
 };
+
+// The records that draw onto the painter; a clip record's change is applied before the next.
+bool draws(quint16 function)
+{
+    switch (function) {
+    case LineTo:
+    case Rectangle:
+    case RoundRect:
+    case Ellipse:
+    case Arc:
+    case Pie:
+    case Chord:
+    case SetPixel:
+    case Polygon:
+    case Polyline:
+    case PolyPolygon:
+    case TextOut:
+    case ExtTextOut:
+    case PatBlt:
+    case StretchDib:
+    case DibStretchBlt:
+    case DibBitBlt:
+    case SetDibToDev:
+        return true;
+    default:
+        return false;
+    }
+}
 
 class Player
 {
@@ -81,14 +109,19 @@ public:
         , m_target(target)
         , m_objects(metafile.objectCount)
         , m_base(painter.worldTransform())
+        , m_toDevice(painter.deviceTransform())
+        , m_budget(m_toDevice.mapRect(target))
     {
+        m_paintToDevice = m_base.inverted() * m_toDevice;
+        m_state.clip = WmfClip(target);
         m_state.windowOrg = metafile.bounds.topLeft();
         m_state.windowExt = QSizeF(metafile.bounds.width(), metafile.bounds.height());
         m_state.viewportOrg = m_state.windowOrg;
         m_state.viewportExt = m_state.windowExt;
     }
 
-    void play()
+    // False where a record would pass the budget; error then names it.
+    bool play(QString *error)
     {
         m_painter.save();
         if (m_painter.hasClipping())
@@ -98,10 +131,23 @@ public:
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
         updateTransform();
-        for (const WmfRecord &record : m_metafile.records)
-            playRecord(record);
+        m_deviceClip = m_toDevice.mapRect(m_target);
+        bool finished = true;
+        for (qsizetype i = 0; i < m_metafile.records.size(); ++i) {
+            const WmfRecord &record = m_metafile.records[i];
+            QString why;
+            if (!playRecord(record, &why)) {
+                if (error)
+                    *error = u"WMF: "_s + WmfMetafile::where(i, record) + why;
+                finished = false;
+                break;
+            }
+        }
         m_painter.restore();
+        return finished;
     }
+
+    const WmfWork &work() const { return m_budget.spent(); }
 
 private:
     qint16 s(const WmfRecord &r, qsizetype i) const { return m_metafile.s16(r, i); }
@@ -187,6 +233,54 @@ private:
         return pen;
     }
 
+    QTransform logicalToDevice() const { return m_map * m_toDevice; }
+
+    // The width the pen draws with, in device pixels (a cosmetic pen's own); 0 for no pen.
+    qreal deviceWidth(const QPen &pen) const
+    {
+        if (pen.style() == Qt::NoPen)
+            return 0;
+        const qreal scale = pen.isCosmetic() ? 1 : qSqrt(qAbs(logicalToDevice().determinant()));
+        return qMax(qreal(1), pen.widthF() * scale);
+    }
+
+    // The work of drawing shapes given in logical coordinates with the pen and brush set: closed
+    // shapes are filled together, and stroked together or each by itself.
+    WmfWork shapeWork(const QList<QPolygonF> &shapes, bool closed, bool strokedApart = false) const
+    {
+        const QTransform toDevice = logicalToDevice();
+        const qreal width = deviceWidth(m_painter.pen());
+        const bool fills = closed && m_painter.brush().style() != Qt::NoBrush;
+        const qreal reach = width / 2 + 1;
+        WmfWork work;
+        work.drawings = 1;
+        QList<QPolygonF> outlines;
+        outlines.reserve(shapes.size());
+        QRectF bounds;
+        for (const QPolygonF &shape : shapes) {
+            outlines.append(toDevice.map(shape));
+            const QRectF reached = outlines.last().boundingRect().adjusted(-reach, -reach, reach, reach);
+            bounds |= reached;
+            work.points += shape.size();
+            if (strokedApart && width > 0)
+                work += {.rasterSteps = WmfBudget::strokeSteps({outlines.last()}, closed, width),
+                         .pixels = WmfBudget::pixels(reached, m_deviceClip)};
+        }
+        if (fills || !strokedApart)
+            work.pixels += WmfBudget::pixels(bounds, m_deviceClip);
+        if (fills)
+            work.rasterSteps += WmfBudget::fillSteps(outlines);
+        if (width > 0 && !strokedApart)
+            work.rasterSteps += WmfBudget::strokeSteps(outlines, closed, width);
+        return work;
+    }
+
+    // The work of filling a rectangle given in logical coordinates.
+    WmfWork areaWork(const QRectF &logical) const
+    {
+        return {.drawings = 1, .points = 4, .pixels = WmfBudget::pixels(logicalToDevice().mapRect(logical), m_deviceClip)};
+    }
+
     QPolygonF points(const WmfRecord &r, qsizetype from, qsizetype count) const
     {
         QPolygonF polygon;
@@ -217,14 +311,10 @@ private:
             m_painter.drawPolyline(outline);
     }
 
-    void create(Object object)
+    void create(const WmfRecord &r, Object object)
     {
-        for (Object &slot : m_objects) {
-            if (std::holds_alternative<std::monostate>(slot)) {
-                slot = std::move(object);
-                return;
-            }
-        }
+        if (r.object >= 0 && r.object < m_objects.size())
+            m_objects[r.object] = std::move(object);
     }
 
     QPen pen(const WmfRecord &r) const
@@ -353,8 +443,8 @@ private:
         return font;
     }
 
-    void text(QPointF reference, const QString &string, const QList<qreal> &dx, quint16 options,
-              std::optional<QRectF> box)
+    bool text(QPointF reference, const QString &string, const QList<qreal> &dx, quint16 options,
+              std::optional<QRectF> box, QString *why)
     {
         const QTransform toPainter = m_map * m_base;
         const qreal scaleX = QLineF(toPainter.map(QPointF(0, 0)), toPainter.map(QPointF(1, 0))).length();
@@ -362,13 +452,6 @@ private:
         const bool updateCp = m_state.textAlign & AlignUpdateCp;
         if (updateCp)
             reference = m_state.position;
-
-        m_painter.save();
-        m_painter.setWorldTransform(QTransform());
-        if (box && (options & TextOpaque))
-            m_painter.fillRect(toPainter.mapRect(*box), m_state.bkColor);
-        if (box && (options & TextClipped))
-            m_painter.setClipRect(toPainter.mapRect(*box), Qt::IntersectClip);
 
         const QFont font = qfont(scaleY);
         const QFontMetricsF metrics(font);
@@ -389,8 +472,7 @@ private:
         }
 
         const QPointF at = toPainter.map(reference);
-        m_painter.translate(at);
-        m_painter.rotate(-m_state.font.escapement / 10.0);
+        const qreal angle = -m_state.font.escapement / 10.0;
         qreal left = 0;
         switch (m_state.textAlign & AlignHorizontalMask) {
         case AlignRight:
@@ -410,6 +492,24 @@ private:
             break;
         }
         const QRectF cell(left, top, width, metrics.ascent() + metrics.descent());
+
+        WmfWork work{.drawings = spaced ? string.size() : 1, .points = string.size()};
+        const QTransform cellToDevice = QTransform().rotate(angle) * QTransform::fromTranslate(at.x(), at.y()) * m_paintToDevice;
+        work.pixels = WmfBudget::pixels(cellToDevice.mapRect(cell), m_deviceClip);
+        if (box && (options & TextOpaque))
+            work.pixels += WmfBudget::pixels(m_paintToDevice.mapRect(toPainter.mapRect(*box)), m_deviceClip);
+        work.rasterSteps = WmfBudget::textSteps(string.size(), font.pixelSize() * qSqrt(qAbs(m_paintToDevice.determinant())));
+        if (!m_budget.spend(work, why))
+            return false;
+
+        m_painter.save();
+        m_painter.setWorldTransform(QTransform());
+        if (box && (options & TextOpaque))
+            m_painter.fillRect(toPainter.mapRect(*box), m_state.bkColor);
+        if (box && (options & TextClipped))
+            m_painter.setClipRect(toPainter.mapRect(*box), Qt::IntersectClip);
+        m_painter.translate(at);
+        m_painter.rotate(angle);
         if (m_state.bkMode == Opaque && !(options & TextOpaque))
             m_painter.fillRect(cell, m_state.bkColor);
         m_painter.setFont(font);
@@ -435,17 +535,18 @@ private:
             const qreal sign = m_map.m11() < 0 ? -1 : 1;
             m_state.position.rx() += sign * logicalWidth;
         }
+        return true;
     }
 
-    void textOut(const WmfRecord &r)
+    bool textOut(const WmfRecord &r, QString *why)
     {
         const qsizetype count = u(r, 0);
         const qsizetype stringWords = (count + 1) / 2;
         const QString string = WmfCodePage::decode(m_metafile.bytes(r, 1, count), m_state.font.charset, m_state.font.face);
-        text(point(r, 1 + stringWords), string, {}, 0, std::nullopt);
+        return text(point(r, 1 + stringWords), string, {}, 0, std::nullopt, why);
     }
 
-    void extTextOut(const WmfRecord &r)
+    bool extTextOut(const WmfRecord &r, QString *why)
     {
         const QPointF reference = point(r, 0);
         const qsizetype count = u(r, 2);
@@ -463,15 +564,23 @@ private:
             for (qsizetype i = 0; i < count; ++i)
                 dx.append(s(r, word + i));
         }
-        text(reference, string, dx, options, box);
+        return text(reference, string, dx, options, box, why);
     }
 
-    void bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop)
+    bool bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop, QString *why)
     {
+        if (r.bitmap < 0)
+            return patternBlit(destination, rop, why);
+        // Decoding and resampling go through every pixel of the bitmap.
+        WmfWork work = areaWork(destination);
+        const QSize size = m_metafile.bitmapSize(r);
+        work.pixels += qint64(size.width()) * size.height();
+        if (!m_budget.spend(work, why))
+            return false;
         QImage image = m_metafile.bitmap(r);
         if (image.isNull()) {
-            patternBlit(destination, rop);
-            return;
+            fillPattern(destination, rop);
+            return true;
         }
         // Source rows count from the bitmap's bottom edge.
         source.moveTop(image.height() - source.bottom());
@@ -498,9 +607,18 @@ private:
         }
         m_painter.drawImage(destination, image, source);
         m_painter.restore();
+        return true;
     }
 
-    void patternBlit(const QRectF &destination, quint32 rop)
+    bool patternBlit(const QRectF &destination, quint32 rop, QString *why)
+    {
+        if (!m_budget.spend(areaWork(destination.normalized()), why))
+            return false;
+        fillPattern(destination, rop);
+        return true;
+    }
+
+    void fillPattern(const QRectF &destination, quint32 rop)
     {
         const QRectF area = destination.normalized();
         if (rop == kRopPatCopy)
@@ -511,51 +629,59 @@ private:
             m_painter.fillRect(area, Qt::white);
     }
 
-    void clipTo(const QRectF &logical, bool exclude)
+    // Gives the painter the state's clip, charging the work of making it, before a drawing.
+    bool applyClip(QString *why)
     {
-        QPainterPath area;
-        area.addRect(m_map.mapRect(logical));
-        QPainterPath current = m_state.clipped ? m_state.clip : [this] {
-            QPainterPath whole;
-            whole.addRect(m_target);
-            return whole;
-        }();
-        m_state.clip = exclude ? current.subtracted(area) : current.intersected(area);
-        m_state.clipped = true;
-        applyClip();
-    }
-
-    void applyClip()
-    {
+        m_clipPending = false;
+        std::optional<QPainterPath> clip;
+        if (m_state.clip.isClipping()) {
+            WmfWork work;
+            clip = m_state.clip.path(work.rasterSteps, m_budget.rasterStepsLeft());
+            if (clip) {
+                // The painter makes the clip row by row over the whole of its bounds.
+                work.pixels = WmfBudget::pixels(m_toDevice.mapRect(m_state.clip.bounds()), m_toDevice.mapRect(m_target));
+                const QList<QPolygonF> outlines = clip->toSubpathPolygons(m_toDevice);
+                for (const QPolygonF &outline : outlines)
+                    work.points += outline.size();
+                work.rasterSteps += WmfBudget::fillSteps(outlines);
+            }
+            if (!m_budget.spend(work, why))
+                return false;
+        }
         m_painter.setWorldTransform(m_base);
         m_painter.setClipRect(m_target);
         if (m_outerClip)
             m_painter.setClipPath(*m_outerClip, Qt::IntersectClip);
-        if (m_state.clipped)
-            m_painter.setClipPath(m_state.clip, Qt::IntersectClip);
+        if (clip)
+            m_painter.setClipPath(*clip, Qt::IntersectClip);
         m_painter.setWorldTransform(m_map * m_base);
+        m_deviceClip = m_toDevice.mapRect(m_state.clip.bounds());
+        return true;
     }
 
-    void playRecord(const WmfRecord &r)
+    // False where the record would pass the budget; why then says how.
+    bool playRecord(const WmfRecord &r, QString *why)
     {
         State &st = m_state;
+        if (m_clipPending && draws(r.function) && !applyClip(why))
+            return false;
         switch (r.function) {
         case CreatePenIndirect:
-            create(pen(r));
+            create(r, pen(r));
             break;
         case CreateBrushIndirect:
-            create(brush(r));
+            create(r, brush(r));
             break;
         case CreateFontIndirect:
-            create(font(r));
+            create(r, font(r));
             break;
         case DibCreatePatternBrush:
-            create(BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
+            create(r, BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
             break;
         case CreatePalette:
         case CreatePatternBrush:
         case CreateRegion:
-            create(OtherObject{});
+            create(r, OtherObject{});
             break;
         case SelectObject:
             select(r);
@@ -620,6 +746,9 @@ private:
             updateTransform();
             break;
         case SaveDc:
+            // The saved state shares the excluded rectangles, which the next clip record copies.
+            if (!m_budget.spend({.rasterSteps = st.clip.excludedCount()}, why))
+                return false;
             m_saved.append(st);
             break;
         case RestoreDc: {
@@ -629,7 +758,7 @@ private:
                 st = m_saved[level];
                 m_saved.resize(level);
                 updateTransform();
-                applyClip();
+                m_clipPending = true;
             }
             break;
         }
@@ -639,43 +768,62 @@ private:
         case LineTo: {
             const QPointF to = point(r, 0);
             setPenAndBrush(false);
+            if (!m_budget.spend(shapeWork({QPolygonF{st.position, to}}, false), why))
+                return false;
             m_painter.drawLine(st.position, to);
             st.position = to;
             break;
         }
         case Rectangle:
             setPenAndBrush(true);
+            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 0))}, true), why))
+                return false;
             m_painter.drawRect(rect(r, 0));
             break;
         case RoundRect:
             setPenAndBrush(true);
+            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 2))}, true), why))
+                return false;
             m_painter.drawRoundedRect(rect(r, 2), qAbs(s(r, 1)) / 2.0, qAbs(s(r, 0)) / 2.0);
             break;
         case Ellipse:
             setPenAndBrush(true);
+            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 0))}, true), why))
+                return false;
             m_painter.drawEllipse(rect(r, 0));
             break;
         case Arc:
         case Pie:
         case Chord:
-            arc(r);
-            break;
-        case SetPixel:
-            m_painter.fillRect(QRectF(point(r, 2), QSizeF(1, 1)), colorRef(m_metafile.u32(r, 0)));
-            break;
-        case Polygon: {
-            setPenAndBrush(true);
-            m_painter.drawPolygon(points(r, 1, u(r, 0)), st.fillRule);
+            return arc(r, why);
+        case SetPixel: {
+            const QRectF pixel(point(r, 2), QSizeF(1, 1));
+            if (!m_budget.spend(areaWork(pixel), why))
+                return false;
+            m_painter.fillRect(pixel, colorRef(m_metafile.u32(r, 0)));
             break;
         }
-        case Polyline:
-            setPenAndBrush(false);
-            m_painter.drawPolyline(points(r, 1, u(r, 0)));
+        case Polygon: {
+            setPenAndBrush(true);
+            const QPolygonF polygon = points(r, 1, u(r, 0));
+            if (!m_budget.spend(shapeWork({polygon}, true), why))
+                return false;
+            m_painter.drawPolygon(polygon, st.fillRule);
             break;
+        }
+        case Polyline: {
+            setPenAndBrush(false);
+            const QPolygonF polyline = points(r, 1, u(r, 0));
+            if (!m_budget.spend(shapeWork({polyline}, false), why))
+                return false;
+            m_painter.drawPolyline(polyline);
+            break;
+        }
         case PolyPolygon: {
             const qsizetype polygons = u(r, 0);
             QPainterPath path;
             path.setFillRule(st.fillRule);
+            QList<QPolygonF> outlines;
             qsizetype word = 1 + polygons;
             for (qsizetype i = 0; i < polygons; ++i) {
                 const qsizetype count = u(r, 1 + i);
@@ -683,60 +831,58 @@ private:
                 if (!polygon.isEmpty()) {
                     polygon.append(polygon.first());
                     path.addPolygon(polygon);
+                    outlines.append(polygon);
                 }
                 word += 2 * count;
             }
             setPenAndBrush(true);
-            if (isRoundWidePen(m_painter.pen()))
+            const bool apart = isRoundWidePen(m_painter.pen());
+            if (!m_budget.spend(shapeWork(outlines, true, apart), why))
+                return false;
+            if (apart)
                 strokeOutlinesApart(path);
             else
                 m_painter.drawPath(path);
             break;
         }
         case TextOut:
-            textOut(r);
-            break;
+            return textOut(r, why);
         case ExtTextOut:
-            extTextOut(r);
-            break;
+            return extTextOut(r, why);
         case IntersectClipRect:
-            clipTo(rect(r, 0), false);
+            st.clip.intersect(m_map.mapRect(rect(r, 0)));
+            m_clipPending = true;
             break;
         case ExcludeClipRect:
-            clipTo(rect(r, 0), true);
+            st.clip.exclude(m_map.mapRect(rect(r, 0)));
+            m_clipPending = true;
             break;
         case PatBlt:
-            patternBlit(QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))), m_metafile.u32(r, 0));
-            break;
+            return patternBlit(QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))), m_metafile.u32(r, 0), why);
         case StretchDib:
-            bitmap(r, QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), QRectF(point(r, 5), QSizeF(s(r, 4), s(r, 3))),
-                   m_metafile.u32(r, 0));
-            break;
+            return bitmap(r, QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), QRectF(point(r, 5), QSizeF(s(r, 4), s(r, 3))),
+                          m_metafile.u32(r, 0), why);
         case DibStretchBlt:
             if (r.bitmap < 0)
-                patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0));
-            else
-                bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
-                       m_metafile.u32(r, 0));
-            break;
+                return patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0), why);
+            return bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
+                          m_metafile.u32(r, 0), why);
         case DibBitBlt:
             if (r.bitmap < 0)
-                patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0));
-            else
-                bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),
-                       m_metafile.u32(r, 0));
-            break;
+                return patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0), why);
+            return bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),
+                          m_metafile.u32(r, 0), why);
         case SetDibToDev: {
             const QSizeF size(s(r, 6), s(r, 5));
-            bitmap(r, QRectF(point(r, 7), size), QRectF(point(r, 3), size), kRopSrcCopy);
-            break;
+            return bitmap(r, QRectF(point(r, 7), size), QRectF(point(r, 3), size), kRopSrcCopy, why);
         }
         default:
             break;
         }
+        return true;
     }
 
-    void arc(const WmfRecord &r)
+    bool arc(const WmfRecord &r, QString *why)
     {
         const QRectF box = rect(r, 4);
         const QPointF centre = box.center();
@@ -762,6 +908,8 @@ private:
                 path.closeSubpath();
         }
         setPenAndBrush(r.function != Arc);
+        if (!m_budget.spend(shapeWork({QPolygonF(box)}, r.function != Arc), why))
+            return false;
         // The path is already on the device; draw it without the logical mapping, but keep the pen width.
         QPen pen = devicePen();
         if (!pen.isCosmetic())
@@ -770,6 +918,7 @@ private:
         m_painter.setPen(pen);
         m_painter.drawPath(path);
         m_painter.setWorldTransform(m_map * m_base);
+        return true;
     }
 
     const WmfMetafile &m_metafile;
@@ -777,21 +926,33 @@ private:
     QRectF m_target;
     QList<Object> m_objects;
     QTransform m_base;
+    QTransform m_toDevice;      // painter coordinates to device pixels
+    QTransform m_paintToDevice; // the paint device's own coordinates to device pixels
+    WmfBudget m_budget;
     QTransform m_map;
     State m_state;
     QList<State> m_saved;
     std::optional<QPainterPath> m_outerClip; // the caller's clip, in painter coordinates
+    bool m_clipPending = false;  // the state's clip is yet to be given to the painter
+    QRectF m_deviceClip;         // the device pixels that drawings may reach
 };
 
 } // namespace
 
-void WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target)
+bool WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target, QString *error,
+                     WmfWork *work)
 {
+    if (work)
+        *work = {};
     if (target.isEmpty() || metafile.bounds.isEmpty())
-        return;
+        return true;
     // Metafile text names the same faces as the screens do; it takes the same installed fonts.
     installFontSubstitutions();
-    Player(metafile, painter, target).play();
+    Player player(metafile, painter, target);
+    const bool finished = player.play(error);
+    if (work)
+        *work = player.work();
+    return finished;
 }
 
 } // namespace platform

@@ -4,6 +4,10 @@
 #include "exam/platform/littleendian.h"
 #include "exam/platform/wmfrecords.h"
 
+#include <functional>
+#include <queue>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace platform {
@@ -45,13 +49,55 @@ bool createsObject(quint16 function)
     }
 }
 
+// The slots of the object table: a new object takes the lowest free one. Freed slots wait in a
+// heap, so that an object finds its slot in logarithmic time however full the table is.
+class ObjectSlots
+{
+public:
+    explicit ObjectSlots(int count)
+        : m_live(count, false)
+    {
+    }
+
+    qsizetype size() const { return m_live.size(); }
+    bool isLive(qsizetype slot) const { return m_live[slot]; }
+
+    // The slot a new object fills, or -1 when the table is full.
+    int take()
+    {
+        // Every freed slot lies below the first one never taken.
+        int slot;
+        if (!m_freed.empty()) {
+            slot = m_freed.top();
+            m_freed.pop();
+        } else if (m_neverTaken < m_live.size()) {
+            slot = m_neverTaken++;
+        } else {
+            return -1;
+        }
+        m_live[slot] = true;
+        return slot;
+    }
+
+    void release(qsizetype slot)
+    {
+        m_live[slot] = false;
+        m_freed.push(int(slot));
+    }
+
+private:
+    QList<bool> m_live;
+    int m_neverTaken = 0;
+    std::priority_queue<int, std::vector<int>, std::greater<>> m_freed;
+};
+
 // Follows the records, checking each against its size and the object table.
 class Checker
 {
 public:
     Checker(WmfMetafile &metafile)
         : m_metafile(metafile)
-        , m_slots(metafile.objectCount, false)
+        , m_slots(metafile.objectCount)
     {
     }
 
@@ -183,14 +229,10 @@ private:
 
     bool allocate()
     {
-        // A new object takes the lowest free slot of the table.
-        for (qsizetype i = 0; i < m_slots.size(); ++i) {
-            if (!m_slots[i]) {
-                m_slots[i] = true;
-                return true;
-            }
-        }
-        return fail(u"object table of %1 slots is full"_s.arg(m_slots.size()));
+        m_record->object = m_slots.take();
+        if (m_record->object < 0)
+            return fail(u"object table of %1 slots is full"_s.arg(m_slots.size()));
+        return true;
     }
 
     bool checkIndex(bool release)
@@ -198,10 +240,10 @@ private:
         const quint16 index = word(0);
         if (index >= m_slots.size())
             return fail(u"object index %1 out of range (table of %2)"_s.arg(index).arg(m_slots.size()));
-        if (!m_slots[index])
+        if (!m_slots.isLive(index))
             return fail(u"object index %1 names no object"_s.arg(index));
         if (release)
-            m_slots[index] = false;
+            m_slots.release(index);
         return true;
     }
 
@@ -251,7 +293,7 @@ private:
     }
 
     WmfMetafile &m_metafile;
-    QList<bool> m_slots;
+    ObjectSlots m_slots;
     WmfRecord *m_record = nullptr;
     QString *m_why = nullptr;
     qint64 m_pixels = 0;
@@ -292,6 +334,19 @@ QImage WmfMetafile::bitmap(const WmfRecord &record) const
         return {};
     const auto image = BmpReader::readPackedDib(bytes(record, record.bitmap, 2 * (record.words - record.bitmap)), nullptr);
     return image ? *image : QImage();
+}
+
+QSize WmfMetafile::bitmapSize(const WmfRecord &record) const
+{
+    if (record.bitmap < 0)
+        return {};
+    return BmpReader::packedDibSize(bytes(record, record.bitmap, 2 * (record.words - record.bitmap)), nullptr).value_or(QSize());
+}
+
+QString WmfMetafile::where(qsizetype index, const WmfRecord &record)
+{
+    return u"record %1 (function %2) at byte %3: "_s.arg(index).arg(record.function, 4, 16, QChar(u'0'))
+        .arg(record.offset - kRecordHeaderWords * 2);
 }
 
 bool WmfReader::isWmf(QByteArrayView head)
@@ -347,19 +402,19 @@ std::optional<WmfMetafile> WmfReader::read(const QByteArray &data, QString *erro
         const quint32 size = u32At(data, offset);
         WmfRecord record;
         record.function = u16At(data, offset + 4);
-        const QString where = u"record %1 (function %2) at byte %3: "_s.arg(metafile.records.size())
-                                  .arg(record.function, 4, 16, QChar(u'0')).arg(offset);
+        record.offset = offset + kRecordHeaderWords * 2;
+        // Named only when it fails: a metafile may hold a million records.
+        const auto where = [&] { return WmfMetafile::where(metafile.records.size(), record); };
         if (size < quint32(kRecordHeaderWords))
-            return failed(where + u"size of %1 words is below the 3-word header"_s.arg(size));
+            return failed(where() + u"size of %1 words is below the 3-word header"_s.arg(size));
         if (qint64(size) * 2 > data.size() - offset)
-            return failed(where + u"size of %1 words runs past the end of the data"_s.arg(size));
+            return failed(where() + u"size of %1 words runs past the end of the data"_s.arg(size));
         if (metafile.records.size() >= kMaxRecords)
             return failed(u"more than %1 records"_s.arg(kMaxRecords));
-        record.offset = offset + kRecordHeaderWords * 2;
         record.words = qsizetype(size) - kRecordHeaderWords;
         QString why;
         if (!checker.check(record, &why))
-            return failed(where + why);
+            return failed(where() + why);
         offset += qsizetype(size) * 2;
         ended = record.function == Eof;
         metafile.records.append(record);
