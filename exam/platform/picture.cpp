@@ -2,6 +2,7 @@
 
 #include "exam/platform/bmpreader.h"
 #include "exam/platform/icoreader.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
@@ -73,7 +74,7 @@ bool drawsOnlyOver(const WmfMetafile &metafile)
     for (const WmfRecord &record : metafile.records) {
         if (record.function != StretchDib && record.function != DibStretchBlt && record.function != DibBitBlt)
             continue;
-        const quint32 rop = metafile.u32(record, 0);
+        const quint32 rop = std::get<BitmapFields>(*readFields(metafile, record, nullptr)).rop;
         if (rop == kRopSrcAnd || rop == kRopSrcPaint || rop == kRopSrcInvert)
             return false;
     }

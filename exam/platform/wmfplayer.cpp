@@ -3,6 +3,7 @@
 #include "exam/platform/fonts.h"
 #include "exam/platform/wmfclip.h"
 #include "exam/platform/wmfcodepage.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfrecords.h"
 
 #include <QFontMetricsF>
@@ -150,15 +151,6 @@ public:
     const WmfWork &work() const { return m_budget.spent(); }
 
 private:
-    qint16 s(const WmfRecord &r, qsizetype i) const { return m_metafile.s16(r, i); }
-    quint16 u(const WmfRecord &r, qsizetype i) const { return m_metafile.u16(r, i); }
-    QPointF point(const WmfRecord &r, qsizetype i) const { return QPointF(s(r, i + 1), s(r, i)); }
-    // Parameters stored bottom, right, top, left from word i.
-    QRectF rect(const WmfRecord &r, qsizetype i) const
-    {
-        return QRectF(QPointF(s(r, i + 3), s(r, i + 2)), QPointF(s(r, i + 1), s(r, i))).normalized();
-    }
-
     // Logical coordinates to painter coordinates: window onto the metafile's viewport, the
     // metafile's frame onto the target.
     QTransform logicalToPainter() const
@@ -281,15 +273,6 @@ private:
         return {.drawings = 1, .points = 4, .pixels = WmfBudget::pixels(logicalToDevice().mapRect(logical), m_deviceClip)};
     }
 
-    QPolygonF points(const WmfRecord &r, qsizetype from, qsizetype count) const
-    {
-        QPolygonF polygon;
-        polygon.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            polygon.append(QPointF(s(r, from + 2 * i), s(r, from + 2 * i + 1)));
-        return polygon;
-    }
-
     // A pen that the raster engine widens into an outline of its own, with round joins and ends.
     static bool isRoundWidePen(const QPen &pen)
     {
@@ -317,11 +300,11 @@ private:
             m_objects[r.object] = std::move(object);
     }
 
-    QPen pen(const WmfRecord &r) const
+    static QPen pen(const PenFields &fields)
     {
-        const quint16 style = u(r, 0);
-        const qint16 width = s(r, 1);
-        QPen pen(colorRef(m_metafile.u32(r, 3)));
+        const quint16 style = fields.style;
+        const qint16 width = fields.width;
+        QPen pen(colorRef(fields.colour));
         pen.setWidthF(qAbs(width));
         pen.setCosmetic(width == 0);
         switch (style & PenStyleMask) {
@@ -367,16 +350,16 @@ private:
         return pen;
     }
 
-    BrushObject brush(const WmfRecord &r) const
+    static BrushObject brush(const BrushFields &fields)
     {
-        const QColor colour = colorRef(m_metafile.u32(r, 1));
-        switch (u(r, 0)) {
+        const QColor colour = colorRef(fields.colour);
+        switch (fields.style) {
         case BrushNull:
             return {QBrush(Qt::NoBrush), false};
         case BrushHatched: {
             static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                           Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            const quint16 hatch = u(r, 3);
+            const quint16 hatch = fields.hatch;
             return {QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern), true};
         }
         default:
@@ -384,19 +367,19 @@ private:
         }
     }
 
-    FontObject font(const WmfRecord &r) const
+    static FontObject font(const FontFields &fields)
     {
         FontObject font;
-        font.height = s(r, 0);
-        font.width = s(r, 1);
-        font.escapement = s(r, 2);
-        font.weight = s(r, 4);
-        const QByteArrayView flags = m_metafile.bytes(r, 5, 8);
+        font.height = fields.height;
+        font.width = fields.width;
+        font.escapement = fields.escapement;
+        font.weight = fields.weight;
+        const QByteArrayView flags = fields.flags;
         font.italic = flags.size() > 0 && flags[0];
         font.underline = flags.size() > 1 && flags[1];
         font.strikeOut = flags.size() > 2 && flags[2];
         font.charset = flags.size() > 3 ? quint8(flags[3]) : kCharsetAnsi;
-        QByteArrayView face = m_metafile.bytes(r, 9, kFaceNameBytes);
+        QByteArrayView face = fields.face;
         const qsizetype end = face.indexOf('\0');
         if (end >= 0)
             face = face.first(end);
@@ -404,9 +387,8 @@ private:
         return font;
     }
 
-    void select(const WmfRecord &r)
+    void select(quint16 index)
     {
-        const quint16 index = u(r, 0);
         if (index >= m_objects.size())
             return;
         const Object &object = m_objects[index];
@@ -538,39 +520,21 @@ private:
         return true;
     }
 
-    bool textOut(const WmfRecord &r, QString *why)
+    bool text(const TextFields &fields, QString *why)
     {
-        const qsizetype count = u(r, 0);
-        const qsizetype stringWords = (count + 1) / 2;
-        const QString string = WmfCodePage::decode(m_metafile.bytes(r, 1, count), m_state.font.charset, m_state.font.face);
-        return text(point(r, 1 + stringWords), string, {}, 0, std::nullopt, why);
+        const QString string = WmfCodePage::decode(fields.text, m_state.font.charset, m_state.font.face);
+        return text(fields.reference, string, fields.dx, fields.options, fields.box, why);
     }
 
-    bool extTextOut(const WmfRecord &r, QString *why)
+    bool blit(const WmfRecord &r, const BitmapFields &fields, QString *why)
     {
-        const QPointF reference = point(r, 0);
-        const qsizetype count = u(r, 2);
-        const quint16 options = u(r, 3);
-        qsizetype word = 4;
-        std::optional<QRectF> box;
-        if (options & (TextOpaque | TextClipped)) {
-            box = QRectF(QPointF(s(r, 4), s(r, 5)), QPointF(s(r, 6), s(r, 7))).normalized();
-            word += 4;
-        }
-        const QString string = WmfCodePage::decode(m_metafile.bytes(r, word, count), m_state.font.charset, m_state.font.face);
-        word += (count + 1) / 2;
-        QList<qreal> dx;
-        if (r.words - word >= count) {
-            for (qsizetype i = 0; i < count; ++i)
-                dx.append(s(r, word + i));
-        }
-        return text(reference, string, dx, options, box, why);
+        if (r.bitmap < 0)
+            return patternBlit(fields.destination, fields.rop, why);
+        return bitmap(r, fields.destination, fields.source, fields.rop, why);
     }
 
     bool bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop, QString *why)
     {
-        if (r.bitmap < 0)
-            return patternBlit(destination, rop, why);
         // Decoding and resampling go through every pixel of the bitmap.
         WmfWork work = areaWork(destination);
         const QSize size = m_metafile.bitmapSize(r);
@@ -663,17 +627,21 @@ private:
     bool playRecord(const WmfRecord &r, QString *why)
     {
         State &st = m_state;
+        const std::optional<Fields> read = readFields(m_metafile, r, nullptr);
+        if (!read)
+            return true; // only a record the reader has not checked lacks its fields
+        const Fields &fields = *read;
         if (m_clipPending && draws(r.function) && !applyClip(why))
             return false;
         switch (r.function) {
         case CreatePenIndirect:
-            create(r, pen(r));
+            create(r, pen(std::get<PenFields>(fields)));
             break;
         case CreateBrushIndirect:
-            create(r, brush(r));
+            create(r, brush(std::get<BrushFields>(fields)));
             break;
         case CreateFontIndirect:
-            create(r, font(r));
+            create(r, font(std::get<FontFields>(fields)));
             break;
         case DibCreatePatternBrush:
             create(r, BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
@@ -684,64 +652,66 @@ private:
             create(r, OtherObject{});
             break;
         case SelectObject:
-            select(r);
+            select(std::get<ObjectFields>(fields).index);
             break;
-        case DeleteObject:
-            if (u(r, 0) < m_objects.size())
-                m_objects[u(r, 0)] = std::monostate{};
+        case DeleteObject: {
+            const quint16 index = std::get<ObjectFields>(fields).index;
+            if (index < m_objects.size())
+                m_objects[index] = std::monostate{};
             break;
+        }
         case SetTextColor:
-            st.textColor = colorRef(m_metafile.u32(r, 0));
+            st.textColor = colorRef(std::get<ColourFields>(fields).colour);
             break;
         case SetBkColor:
-            st.bkColor = colorRef(m_metafile.u32(r, 0));
+            st.bkColor = colorRef(std::get<ColourFields>(fields).colour);
             break;
         case SetBkMode:
-            st.bkMode = u(r, 0);
+            st.bkMode = std::get<ValueFields>(fields).value;
             break;
         case SetPolyFillMode:
-            st.fillRule = u(r, 0) == Winding ? Qt::WindingFill : Qt::OddEvenFill;
+            st.fillRule = std::get<ValueFields>(fields).value == Winding ? Qt::WindingFill : Qt::OddEvenFill;
             break;
         case SetTextAlign:
-            st.textAlign = u(r, 0);
+            st.textAlign = std::get<ValueFields>(fields).value;
             break;
         case SetMapMode:
-            st.mapMode = u(r, 0);
+            st.mapMode = std::get<ValueFields>(fields).value;
             updateTransform();
             break;
         case SetWindowOrg:
-            st.windowOrg = point(r, 0);
+            st.windowOrg = std::get<PointFields>(fields).point;
             updateTransform();
             break;
         case SetWindowExt:
-            st.windowExt = QSizeF(s(r, 1), s(r, 0));
+            st.windowExt = std::get<PointFields>(fields).extent();
             updateTransform();
             break;
         case OffsetWindowOrg:
-            st.windowOrg += point(r, 0);
+            st.windowOrg += std::get<PointFields>(fields).point;
             updateTransform();
             break;
         case ScaleWindowExt:
-            st.windowExt = QSizeF(st.windowExt.width() * s(r, 3) / s(r, 2), st.windowExt.height() * s(r, 1) / s(r, 0));
+            st.windowExt = scaled(st.windowExt, std::get<ScaleFields>(fields));
             updateTransform();
             break;
         case SetViewportOrg:
-            st.viewportOrg = point(r, 0);
+            st.viewportOrg = std::get<PointFields>(fields).point;
             st.hasViewport = true;
             updateTransform();
             break;
         case SetViewportExt:
-            st.viewportExt = QSizeF(s(r, 1), s(r, 0));
+            st.viewportExt = std::get<PointFields>(fields).extent();
             st.hasViewport = true;
             updateTransform();
             break;
         case OffsetViewportOrg:
-            st.viewportOrg += point(r, 0);
+            st.viewportOrg += std::get<PointFields>(fields).point;
             st.hasViewport = true;
             updateTransform();
             break;
         case ScaleViewportExt:
-            st.viewportExt = QSizeF(st.viewportExt.width() * s(r, 3) / s(r, 2), st.viewportExt.height() * s(r, 1) / s(r, 0));
+            st.viewportExt = scaled(st.viewportExt, std::get<ScaleFields>(fields));
             st.hasViewport = true;
             updateTransform();
             break;
@@ -752,7 +722,7 @@ private:
             m_saved.append(st);
             break;
         case RestoreDc: {
-            const qint16 which = s(r, 0);
+            const qint16 which = std::get<RestoreFields>(fields).level;
             const qsizetype level = which < 0 ? m_saved.size() + which : which - 1;
             if (level >= 0 && level < m_saved.size()) {
                 st = m_saved[level];
@@ -763,10 +733,10 @@ private:
             break;
         }
         case MoveTo:
-            st.position = point(r, 0);
+            st.position = std::get<PointFields>(fields).point;
             break;
         case LineTo: {
-            const QPointF to = point(r, 0);
+            const QPointF to = std::get<PointFields>(fields).point;
             setPenAndBrush(false);
             if (!m_budget.spend(shapeWork({QPolygonF{st.position, to}}, false), why))
                 return false;
@@ -774,38 +744,45 @@ private:
             st.position = to;
             break;
         }
-        case Rectangle:
+        case Rectangle: {
+            const QRectF rect = std::get<RectFields>(fields).rect;
             setPenAndBrush(true);
-            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 0))}, true), why))
+            if (!m_budget.spend(shapeWork({QPolygonF(rect)}, true), why))
                 return false;
-            m_painter.drawRect(rect(r, 0));
+            m_painter.drawRect(rect);
             break;
-        case RoundRect:
+        }
+        case RoundRect: {
+            const RectFields &round = std::get<RectFields>(fields);
             setPenAndBrush(true);
-            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 2))}, true), why))
+            if (!m_budget.spend(shapeWork({QPolygonF(round.rect)}, true), why))
                 return false;
-            m_painter.drawRoundedRect(rect(r, 2), qAbs(s(r, 1)) / 2.0, qAbs(s(r, 0)) / 2.0);
+            m_painter.drawRoundedRect(round.rect, qAbs(round.cornerWidth) / 2.0, qAbs(round.cornerHeight) / 2.0);
             break;
-        case Ellipse:
+        }
+        case Ellipse: {
+            const QRectF rect = std::get<RectFields>(fields).rect;
             setPenAndBrush(true);
-            if (!m_budget.spend(shapeWork({QPolygonF(rect(r, 0))}, true), why))
+            if (!m_budget.spend(shapeWork({QPolygonF(rect)}, true), why))
                 return false;
-            m_painter.drawEllipse(rect(r, 0));
+            m_painter.drawEllipse(rect);
             break;
+        }
         case Arc:
         case Pie:
         case Chord:
-            return arc(r, why);
+            return arc(r.function, std::get<ArcFields>(fields), why);
         case SetPixel: {
-            const QRectF pixel(point(r, 2), QSizeF(1, 1));
+            const PixelFields &set = std::get<PixelFields>(fields);
+            const QRectF pixel(set.point, QSizeF(1, 1));
             if (!m_budget.spend(areaWork(pixel), why))
                 return false;
-            m_painter.fillRect(pixel, colorRef(m_metafile.u32(r, 0)));
+            m_painter.fillRect(pixel, colorRef(set.colour));
             break;
         }
         case Polygon: {
             setPenAndBrush(true);
-            const QPolygonF polygon = points(r, 1, u(r, 0));
+            const QPolygonF &polygon = std::get<PolyFields>(fields).points;
             if (!m_budget.spend(shapeWork({polygon}, true), why))
                 return false;
             m_painter.drawPolygon(polygon, st.fillRule);
@@ -813,27 +790,22 @@ private:
         }
         case Polyline: {
             setPenAndBrush(false);
-            const QPolygonF polyline = points(r, 1, u(r, 0));
+            const QPolygonF &polyline = std::get<PolyFields>(fields).points;
             if (!m_budget.spend(shapeWork({polyline}, false), why))
                 return false;
             m_painter.drawPolyline(polyline);
             break;
         }
         case PolyPolygon: {
-            const qsizetype polygons = u(r, 0);
             QPainterPath path;
             path.setFillRule(st.fillRule);
             QList<QPolygonF> outlines;
-            qsizetype word = 1 + polygons;
-            for (qsizetype i = 0; i < polygons; ++i) {
-                const qsizetype count = u(r, 1 + i);
-                QPolygonF polygon = points(r, word, count);
+            for (QPolygonF polygon : std::get<PolyPolygonFields>(fields).polygons) {
                 if (!polygon.isEmpty()) {
                     polygon.append(polygon.first());
                     path.addPolygon(polygon);
                     outlines.append(polygon);
                 }
-                word += 2 * count;
             }
             setPenAndBrush(true);
             const bool apart = isRoundWidePen(m_painter.pen());
@@ -846,48 +818,41 @@ private:
             break;
         }
         case TextOut:
-            return textOut(r, why);
         case ExtTextOut:
-            return extTextOut(r, why);
+            return text(std::get<TextFields>(fields), why);
         case IntersectClipRect:
-            st.clip.intersect(m_map.mapRect(rect(r, 0)));
+            st.clip.intersect(m_map.mapRect(std::get<RectFields>(fields).rect));
             m_clipPending = true;
             break;
         case ExcludeClipRect:
-            st.clip.exclude(m_map.mapRect(rect(r, 0)));
+            st.clip.exclude(m_map.mapRect(std::get<RectFields>(fields).rect));
             m_clipPending = true;
             break;
         case PatBlt:
-            return patternBlit(QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))), m_metafile.u32(r, 0), why);
         case StretchDib:
-            return bitmap(r, QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), QRectF(point(r, 5), QSizeF(s(r, 4), s(r, 3))),
-                          m_metafile.u32(r, 0), why);
         case DibStretchBlt:
-            if (r.bitmap < 0)
-                return patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0), why);
-            return bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
-                          m_metafile.u32(r, 0), why);
         case DibBitBlt:
-            if (r.bitmap < 0)
-                return patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0), why);
-            return bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),
-                          m_metafile.u32(r, 0), why);
-        case SetDibToDev: {
-            const QSizeF size(s(r, 6), s(r, 5));
-            return bitmap(r, QRectF(point(r, 7), size), QRectF(point(r, 3), size), kRopSrcCopy, why);
-        }
+        case SetDibToDev:
+            return blit(r, std::get<BitmapFields>(fields), why);
         default:
             break;
         }
         return true;
     }
 
-    bool arc(const WmfRecord &r, QString *why)
+    // An extent scaled by a scaling record.
+    static QSizeF scaled(const QSizeF &extent, const ScaleFields &scale)
     {
-        const QRectF box = rect(r, 4);
+        return QSizeF(extent.width() * scale.xNumerator / scale.xDenominator,
+                      extent.height() * scale.yNumerator / scale.yDenominator);
+    }
+
+    bool arc(quint16 function, const ArcFields &fields, QString *why)
+    {
+        const QRectF &box = fields.box;
         const QPointF centre = box.center();
-        const QPointF end = point(r, 0);
-        const QPointF start = point(r, 2);
+        const QPointF end = fields.end;
+        const QPointF start = fields.start;
         // Angles as seen on the device: the logical y axis may point either way.
         const QPointF c = m_map.map(centre);
         const qreal startAngle = QLineF(c, m_map.map(start)).angle();
@@ -897,18 +862,18 @@ private:
             span += 360;
         const QRectF deviceBox = m_map.mapRect(box);
         QPainterPath path;
-        if (r.function == Pie) {
+        if (function == Pie) {
             path.moveTo(deviceBox.center());
             path.arcTo(deviceBox, startAngle, span);
             path.closeSubpath();
         } else {
             path.arcMoveTo(deviceBox, startAngle);
             path.arcTo(deviceBox, startAngle, span);
-            if (r.function == Chord)
+            if (function == Chord)
                 path.closeSubpath();
         }
-        setPenAndBrush(r.function != Arc);
-        if (!m_budget.spend(shapeWork({QPolygonF(box)}, r.function != Arc), why))
+        setPenAndBrush(function != Arc);
+        if (!m_budget.spend(shapeWork({QPolygonF(box)}, function != Arc), why))
             return false;
         // The path is already on the device; draw it without the logical mapping, but keep the pen width.
         QPen pen = devicePen();
