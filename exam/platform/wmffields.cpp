@@ -37,6 +37,12 @@ public:
         const qint16 y = s16();
         return QPointF(s16(), y);
     }
+    // A rectangle stored as its extent, then its top left corner, both y first.
+    QRectF extentThenCorner()
+    {
+        const QPointF extent = yx();
+        return QRectF(yx(), QSizeF(extent.x(), extent.y()));
+    }
     // A rectangle stored bottom, right, top, left.
     QRectF bottomRightTopLeft()
     {
@@ -114,11 +120,26 @@ private:
 // The fields as laid out by the record's function; nothing where the record is too short.
 std::optional<Fields> read(FieldReader &f, quint16 function)
 {
-    // Each case reads its fields in the order the record stores them, then checks they fit.
+    // Each case reads its fields in the order the record stores them (braced initializers are
+    // evaluated in order), then checks they fit.
     const auto checked = [&f](Fields fields) -> std::optional<Fields> {
         if (!f.fits())
             return std::nullopt;
         return fields;
+    };
+    // A bitmap record's packed bitmap follows its fields, from a size of at least two words.
+    const auto withBitmap = [&f](BitmapFields blit) -> std::optional<Fields> {
+        const std::optional<qsizetype> bitmap = f.bitmap(2);
+        if (!bitmap)
+            return std::nullopt;
+        blit.bitmap = *bitmap;
+        return blit;
+    };
+    // A source corner, an extent and a destination corner: two rectangles of one size.
+    const auto sameSize = [&f](BitmapFields &blit) {
+        const QPointF source = f.yx();
+        blit.destination = f.extentThenCorner();
+        blit.source = QRectF(source, blit.destination.size());
     };
     switch (function) {
     case SetBkMode:
@@ -145,67 +166,29 @@ std::optional<Fields> read(FieldReader &f, quint16 function)
     case MoveTo:
         return checked(PointFields{f.yx()});
     case ScaleWindowExt:
-    case ScaleViewportExt: {
-        ScaleFields scale;
-        scale.yDenominator = f.s16();
-        scale.yNumerator = f.s16();
-        scale.xDenominator = f.s16();
-        scale.xNumerator = f.s16();
-        return checked(scale);
-    }
+    case ScaleViewportExt:
+        return checked(ScaleFields{.yDenominator = f.s16(), .yNumerator = f.s16(), .xDenominator = f.s16(),
+                                   .xNumerator = f.s16()});
     case ExcludeClipRect:
     case IntersectClipRect:
     case Ellipse:
     case Rectangle:
-        return checked(RectFields{f.bottomRightTopLeft()});
-    case RoundRect: {
-        RectFields round;
-        round.cornerHeight = f.s16();
-        round.cornerWidth = f.s16();
-        round.rect = f.bottomRightTopLeft();
-        return checked(round);
-    }
+        return checked(RectFields{.rect = f.bottomRightTopLeft()});
+    case RoundRect:
+        return checked(RectFields{.cornerHeight = f.s16(), .cornerWidth = f.s16(), .rect = f.bottomRightTopLeft()});
     case Arc:
     case Pie:
-    case Chord: {
-        ArcFields arc;
-        arc.end = f.yx();
-        arc.start = f.yx();
-        arc.box = f.bottomRightTopLeft();
-        return checked(arc);
-    }
-    case SetPixel: {
-        PixelFields pixel;
-        pixel.colour = f.u32();
-        pixel.point = f.yx();
-        return checked(pixel);
-    }
-    case CreatePenIndirect: {
-        PenFields pen;
-        pen.style = f.u16();
-        pen.width = f.s16();
-        f.skip(1); // the width's unused y
-        pen.colour = f.u32();
-        return checked(pen);
-    }
-    case CreateBrushIndirect: {
-        BrushFields brush;
-        brush.style = f.u16();
-        brush.colour = f.u32();
-        brush.hatch = f.u16();
-        return checked(brush);
-    }
-    case CreateFontIndirect: {
-        FontFields font;
-        font.height = f.s16();
-        font.width = f.s16();
-        font.escapement = f.s16();
-        font.orientation = f.s16();
-        font.weight = f.s16();
-        font.flags = f.bytes(8);
-        font.face = f.rest(kFaceNameBytes);
-        return checked(font);
-    }
+    case Chord:
+        return checked(ArcFields{.end = f.yx(), .start = f.yx(), .box = f.bottomRightTopLeft()});
+    case SetPixel:
+        return checked(PixelFields{.colour = f.u32(), .point = f.yx()});
+    case CreatePenIndirect:
+        return checked(PenFields{.style = f.u16(), .width = f.s16(), .widthY = f.s16(), .colour = f.u32()});
+    case CreateBrushIndirect:
+        return checked(BrushFields{.style = f.u16(), .colour = f.u32(), .hatch = f.u16()});
+    case CreateFontIndirect:
+        return checked(FontFields{.height = f.s16(), .width = f.s16(), .escapement = f.s16(), .orientation = f.s16(),
+                                  .weight = f.s16(), .flags = f.bytes(8), .face = f.rest(kFaceNameBytes)});
     case DibCreatePatternBrush: {
         PatternBrushFields brush;
         brush.style = f.u16();
@@ -282,80 +265,37 @@ std::optional<Fields> read(FieldReader &f, quint16 function)
         }
         return text;
     }
-    case PatBlt: {
-        BitmapFields blit;
-        blit.rop = f.u32();
-        const QPointF size = f.yx();
-        blit.destination = QRectF(f.yx(), QSizeF(size.x(), size.y()));
-        return checked(blit);
-    }
+    case PatBlt:
+        return checked(BitmapFields{.rop = f.u32(), .destination = f.extentThenCorner()});
     case StretchDib: {
-        BitmapFields blit;
-        blit.rop = f.u32();
+        BitmapFields blit{.rop = f.u32()};
         f.skip(1); // colour usage
-        const QPointF sourceSize = f.yx();
-        blit.source = QRectF(f.yx(), QSizeF(sourceSize.x(), sourceSize.y()));
-        const QPointF size = f.yx();
-        blit.destination = QRectF(f.yx(), QSizeF(size.x(), size.y()));
-        const std::optional<qsizetype> bitmap = f.bitmap(2);
-        if (!bitmap)
-            return std::nullopt;
-        blit.bitmap = *bitmap;
-        return blit;
+        blit.source = f.extentThenCorner();
+        blit.destination = f.extentThenCorner();
+        return withBitmap(blit);
     }
     case DibStretchBlt: {
-        // Without a bitmap the record is eleven words: a pattern fill.
-        constexpr qsizetype kPatternWords = 11;
-        BitmapFields blit;
-        blit.rop = f.u32();
-        const bool pattern = f.size() == kPatternWords;
-        if (pattern)
-            f.skip(1);
-        const QPointF sourceSize = f.yx();
-        blit.source = QRectF(f.yx(), QSizeF(sourceSize.x(), sourceSize.y()));
-        const QPointF size = f.yx();
-        blit.destination = QRectF(f.yx(), QSizeF(size.x(), size.y()));
-        if (pattern)
-            return blit;
-        const std::optional<qsizetype> bitmap = f.bitmap(2);
-        if (!bitmap)
-            return std::nullopt;
-        blit.bitmap = *bitmap;
-        return blit;
+        // Without a bitmap the record is eleven words, a reserved one after the raster operation.
+        const bool pattern = f.size() == 11;
+        BitmapFields blit{.rop = f.u32()};
+        f.skip(pattern ? 1 : 0);
+        blit.source = f.extentThenCorner();
+        blit.destination = f.extentThenCorner();
+        return pattern ? std::optional<Fields>(blit) : withBitmap(blit);
     }
     case DibBitBlt: {
-        // Without a bitmap the record is nine words: a pattern fill.
-        constexpr qsizetype kPatternWords = 9;
-        BitmapFields blit;
-        blit.rop = f.u32();
-        const bool pattern = f.size() == kPatternWords;
-        if (pattern)
-            f.skip(1);
-        const QPointF source = f.yx();
-        const QPointF size = f.yx();
-        blit.destination = QRectF(f.yx(), QSizeF(size.x(), size.y()));
-        blit.source = QRectF(source, blit.destination.size());
-        if (pattern)
-            return blit;
-        const std::optional<qsizetype> bitmap = f.bitmap(2);
-        if (!bitmap)
-            return std::nullopt;
-        blit.bitmap = *bitmap;
-        return blit;
+        // Without a bitmap the record is nine words, a reserved one after the raster operation.
+        const bool pattern = f.size() == 9;
+        BitmapFields blit{.rop = f.u32()};
+        f.skip(pattern ? 1 : 0);
+        sameSize(blit);
+        return pattern ? std::optional<Fields>(blit) : withBitmap(blit);
     }
     case SetDibToDev: {
-        BitmapFields blit;
-        blit.rop = kRopSrcCopy;
+        BitmapFields blit{.rop = kRopSrcCopy};
         f.skip(3); // colour usage, scan lines, first scan line
-        const QPointF source = f.yx();
-        const QPointF size = f.yx();
-        blit.destination = QRectF(f.yx(), QSizeF(size.x(), size.y()));
-        blit.source = QRectF(source, blit.destination.size());
-        const std::optional<qsizetype> bitmap = f.bitmap(2);
-        if (!bitmap)
-            return std::nullopt;
-        blit.bitmap = *bitmap;
-        return blit;
+        sameSize(blit);
+        return withBitmap(blit);
     }
     default:
         return NoFields{};

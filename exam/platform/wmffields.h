@@ -12,9 +12,10 @@
 #include <optional>
 #include <variant>
 
-// The fields of the metafile records that the player draws, each kind as one struct. How every
-// record lays its fields out in its words is written once, in readFields: the reader checks a
-// record by reading its fields, and the player reads the same fields to draw it.
+// The fields of the metafile records that the player draws, each kind as one struct whose members
+// stand in the order the records store them. How every record lays its fields out in its words is
+// written once, in readFields: the reader checks a record by reading its fields, and the player
+// reads the same fields to draw it.
 namespace platform::wmf {
 
 // Records with nothing the player reads (SaveDc, CreatePalette, ...), and records it skips.
@@ -50,7 +51,7 @@ struct ColourFields
 // SetWindowExt, SetViewportExt, whose point is an extent.
 struct PointFields
 {
-    QPointF point;
+    QPointF point = {};
     QSizeF extent() const { return QSizeF(point.x(), point.y()); }
 };
 
@@ -66,24 +67,24 @@ struct ScaleFields
 // Rectangle, Ellipse, ExcludeClipRect, IntersectClipRect; RoundRect with the size of its corners.
 struct RectFields
 {
-    QRectF rect; // normalized
-    qint16 cornerWidth = 0;
     qint16 cornerHeight = 0;
+    qint16 cornerWidth = 0;
+    QRectF rect = {}; // normalized
 };
 
-// Arc, Pie, Chord: the bounding box and the points the arc starts and ends towards.
+// Arc, Pie, Chord: the points the arc ends and starts towards, and its bounding box.
 struct ArcFields
 {
-    QRectF box; // normalized
-    QPointF start;
-    QPointF end;
+    QPointF end = {};
+    QPointF start = {};
+    QRectF box = {}; // normalized
 };
 
 // SetPixel.
 struct PixelFields
 {
     quint32 colour = 0;
-    QPointF point;
+    QPointF point = {};
 };
 
 // CreatePenIndirect.
@@ -91,6 +92,7 @@ struct PenFields
 {
     quint16 style = 0;
     qint16 width = 0;
+    qint16 widthY = 0; // the width is stored as a point; its y goes unused
     quint32 colour = 0;
 };
 
@@ -110,8 +112,8 @@ struct FontFields
     qint16 escapement = 0;
     qint16 orientation = 0;
     qint16 weight = 0;
-    QByteArrayView flags; // italic, underline, strike-out, character set, then four the player ignores
-    QByteArrayView face;  // up to kFaceNameBytes, as far as the record holds it
+    QByteArrayView flags = {}; // italic, underline, strike-out, character set, then four the player ignores
+    QByteArrayView face = {};  // up to kFaceNameBytes, as far as the record holds it
 };
 
 // DibCreatePatternBrush.
@@ -125,23 +127,23 @@ struct PatternBrushFields
 // Polygon, Polyline.
 struct PolyFields
 {
-    QPolygonF points;
+    QPolygonF points = {};
 };
 
 // PolyPolygon.
 struct PolyPolygonFields
 {
-    QList<QPolygonF> polygons;
+    QList<QPolygonF> polygons = {};
 };
 
 // TextOut, ExtTextOut.
 struct TextFields
 {
-    QPointF reference;
-    QByteArrayView text;
+    QPointF reference = {};
+    QByteArrayView text = {};
     quint16 options = 0;
-    std::optional<QRectF> box; // normalized
-    QList<qreal> dx;           // the advance after each character, where the record gives them
+    std::optional<QRectF> box = {}; // normalized
+    QList<qreal> dx = {};           // the advance after each character, where the record gives them
 };
 
 // PatBlt, StretchDib, DibStretchBlt, DibBitBlt, SetDibToDev: a raster operation over a destination,
@@ -149,8 +151,8 @@ struct TextFields
 struct BitmapFields
 {
     quint32 rop = 0;
-    QRectF destination; // as stored: a negative extent mirrors
-    QRectF source;
+    QRectF destination = {}; // as stored: a negative extent mirrors
+    QRectF source = {};
     qsizetype bitmap = -1; // the word where the packed bitmap starts, or -1 for a pattern fill
 };
 
