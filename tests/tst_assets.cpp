@@ -3,6 +3,7 @@
 #include "exams/Qorvane/content.h"
 #include "exams/Tandrel/content.h"
 #include "exams/Vospreth/content.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
@@ -459,8 +460,9 @@ void TestAssets::decorationNeedsNoWidePen()
         fills += record.function == platform::wmf::PolyPolygon;
         if (record.function != platform::wmf::CreatePenIndirect)
             continue;
-        const bool none = (wmf->u16(record, 0) & platform::wmf::PenStyleMask) == platform::wmf::PenNull;
-        QVERIFY2(none || wmf->s16(record, 1) == 0, qPrintable(u"a pen %1 twips wide"_s.arg(wmf->s16(record, 1))));
+        const auto pen = std::get<platform::wmf::PenFields>(*platform::wmf::readFields(*wmf, record, nullptr));
+        const bool none = (pen.style & platform::wmf::PenStyleMask) == platform::wmf::PenNull;
+        QVERIFY2(none || pen.width == 0, qPrintable(u"a pen %1 twips wide"_s.arg(pen.width)));
     }
     QVERIFY(fills > 0);
 }

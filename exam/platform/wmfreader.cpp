@@ -195,21 +195,11 @@ private:
 
 } // namespace
 
-qint16 WmfMetafile::s16(const WmfRecord &record, qsizetype i) const
-{
-    return qint16(u16(record, i));
-}
-
 quint16 WmfMetafile::u16(const WmfRecord &record, qsizetype i) const
 {
     if (i < 0 || i >= record.words || record.offset + 2 * (i + 1) > data.size())
         return 0;
     return u16At(data, record.offset + 2 * i);
-}
-
-quint32 WmfMetafile::u32(const WmfRecord &record, qsizetype i) const
-{
-    return u16(record, i) | quint32(u16(record, i + 1)) << 16;
 }
 
 QByteArrayView WmfMetafile::bytes(const WmfRecord &record, qsizetype word, qsizetype count) const

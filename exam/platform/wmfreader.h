@@ -35,11 +35,8 @@ struct WmfMetafile
     int objectCount = 0;
     QList<WmfRecord> records;
 
-    // Parameter word i of a record, read as signed or unsigned (0 beyond the record).
-    qint16 s16(const WmfRecord &record, qsizetype i) const;
+    // Parameter word i of a record (0 beyond the record); its fields are read by wmf::readFields.
     quint16 u16(const WmfRecord &record, qsizetype i) const;
-    // Two words from word i, low word first.
-    quint32 u32(const WmfRecord &record, qsizetype i) const;
     // Bytes of the parameters from word i on (count clipped to the record).
     QByteArrayView bytes(const WmfRecord &record, qsizetype word, qsizetype count) const;
     // The decoded bitmap of a bitmap record; null where it has none or memory runs out.
