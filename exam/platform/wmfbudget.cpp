@@ -63,6 +63,15 @@ qint64 walkSteps(const std::vector<EdgeCells> &edges)
     return saturated(steps);
 }
 
+// How many points the outlines have in all.
+size_t pointCount(const QList<QPolygonF> &outlines)
+{
+    size_t points = 0;
+    for (const QPolygonF &outline : outlines)
+        points += size_t(outline.size());
+    return points;
+}
+
 } // namespace
 
 WmfWork &WmfWork::operator+=(const WmfWork &other)
@@ -107,6 +116,7 @@ bool WmfBudget::spend(const WmfWork &work, QString *why)
 qint64 WmfBudget::fillSteps(const QList<QPolygonF> &outlines)
 {
     std::vector<EdgeCells> edges;
+    edges.reserve(pointCount(outlines));
     for (const QPolygonF &outline : outlines) {
         for (qsizetype i = 0; i < outline.size(); ++i)
             edges.push_back(edgeCells(outline[i], outline[(i + 1) % outline.size()]));
@@ -117,6 +127,7 @@ qint64 WmfBudget::fillSteps(const QList<QPolygonF> &outlines)
 qint64 WmfBudget::strokeSteps(const QList<QPolygonF> &lines, bool closed, qreal width)
 {
     std::vector<EdgeCells> edges;
+    edges.reserve((width > 1 ? 3 : 1) * pointCount(lines));
     for (const QPolygonF &line : lines) {
         const qsizetype segments = closed ? line.size() : line.size() - 1;
         for (qsizetype i = 0; i < segments; ++i) {

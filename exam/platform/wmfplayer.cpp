@@ -797,13 +797,10 @@ private:
             break;
         }
         case PolyPolygon: {
-            QPainterPath path;
-            path.setFillRule(st.fillRule);
             QList<QPolygonF> outlines;
             for (QPolygonF polygon : std::get<PolyPolygonFields>(fields).polygons) {
                 if (!polygon.isEmpty()) {
                     polygon.append(polygon.first());
-                    path.addPolygon(polygon);
                     outlines.append(polygon);
                 }
             }
@@ -811,6 +808,10 @@ private:
             const bool apart = isRoundWidePen(m_painter.pen());
             if (!m_budget.spend(shapeWork(outlines, true, apart), why))
                 return false;
+            QPainterPath path;
+            path.setFillRule(st.fillRule);
+            for (const QPolygonF &outline : std::as_const(outlines))
+                path.addPolygon(outline);
             if (apart)
                 strokeOutlinesApart(path);
             else
