@@ -1,5 +1,7 @@
 #include "exam/platform/picture.h"
 #include "exams/deliverables.h"
+#include "exam/platform/wmffields.h"
+#include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
 #include "tools/assetgen/figure.h"
@@ -260,6 +262,8 @@ private Q_SLOTS:
     void backgroundColour();
     void decorationNeedsNoWidePen_data();
     void decorationNeedsNoWidePen();
+    void metafilesPlayWellWithinBudget_data();
+    void metafilesPlayWellWithinBudget();
     void outlineShowsAsWideAsItsPen_data();
     void outlineShowsAsWideAsItsPen();
     void lineShowsAsWideAsItsPen_data();
@@ -483,10 +487,62 @@ void TestAssets::decorationNeedsNoWidePen()
         fills += record.function == platform::wmf::PolyPolygon;
         if (record.function != platform::wmf::CreatePenIndirect)
             continue;
-        const bool none = (wmf->u16(record, 0) & platform::wmf::PenStyleMask) == platform::wmf::PenNull;
-        QVERIFY2(none || wmf->s16(record, 1) == 0, qPrintable(u"a pen %1 twips wide"_s.arg(wmf->s16(record, 1))));
+        const auto pen = std::get<platform::wmf::PenFields>(*platform::wmf::readFields(*wmf, record, nullptr));
+        const bool none = (pen.style & platform::wmf::PenStyleMask) == platform::wmf::PenNull;
+        QVERIFY2(none || pen.width == 0, qPrintable(u"a pen %1 twips wide"_s.arg(pen.width)));
     }
     QVERIFY(fills > 0);
+}
+
+// Every metafile asset plays with a tenth of the player's work budget at most, at the screens'
+// density and at a high one, so that the budget stops hostile files and never the programs' own.
+void TestAssets::metafilesPlayWellWithinBudget_data()
+{
+    QTest::addColumn<QString>("deliverable");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qreal>("ratio");
+    for (const Deliverable &d : deliverables()) {
+        for (const exam::AssetDesign &asset : d.content().assets) {
+            if (!QByteArrayView(asset.file).endsWith(".wmf"))
+                continue;
+            for (const qreal ratio : {1.0, 3.0})
+                QTest::addRow("%s/%s at %gx", d.name, asset.file, ratio)
+                    << QString::fromLatin1(d.name) << QString::fromLatin1(asset.file) << ratio;
+        }
+    }
+}
+
+void TestAssets::metafilesPlayWellWithinBudget()
+{
+    constexpr qint64 kMargin = 10;
+    QFETCH(QString, deliverable);
+    QFETCH(QString, file);
+    QFETCH(qreal, ratio);
+    QString error;
+    const QByteArray data = resource(deliverable, file);
+    const auto picture = Picture::fromData(data, &error);
+    QVERIFY2(picture, qPrintable(error));
+    const auto metafile = platform::WmfReader::read(data, &error);
+    QVERIFY2(metafile, qPrintable(error));
+    const QSizeF natural(picture->naturalSize());
+    QImage image((natural * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::WmfWork work;
+    QVERIFY2(platform::WmfPlayer::play(*metafile, painter, QRectF(QPointF(0, 0), natural), &error, &work), qPrintable(error));
+    painter.end();
+    const platform::WmfBudget budget{QRectF(image.rect())};
+    const struct {
+        const char *what;
+        qint64 spent;
+        qint64 max;
+    } parts[] = {{"drawings", work.drawings, platform::WmfBudget::kMaxDrawings},
+                 {"points", work.points, platform::WmfBudget::kMaxPoints},
+                 {"raster steps", work.rasterSteps, platform::WmfBudget::kMaxRasterSteps},
+                 {"pixels filled", work.pixels, budget.maxPixels()}};
+    for (const auto &part : parts)
+        QVERIFY2(part.spent * kMargin <= part.max, qPrintable(u"%1 %2 of at most %3"_s.arg(part.spent).arg(QLatin1StringView(part.what)).arg(part.max)));
 }
 
 // A shape outlined by the generator shows as much outline as the player draws with a round pen

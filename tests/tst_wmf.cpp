@@ -1,6 +1,8 @@
 #include "exam/platform/picture.h"
 #include "exam/platform/wmfcodepage.h"
+#include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
+#include "tests/rawmetafile.h"
 #include "tools/assetgen/writers/wmfwriter.h"
 
 #include <QPainter>
@@ -16,8 +18,9 @@ using platform::Picture;
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kRed = 0xFFFF0000;
+using wmfcases::kRed;
+using wmfcases::kWhite;
+using wmfcases::raw;
 constexpr QRgb kBlue = 0xFF0000FF;
 constexpr QRgb kGreen = 0xFF00FF00;
 
@@ -53,42 +56,6 @@ WmfWriter canvas()
     writer.setWindowExt(QSize(100, 100));
     writer.selectObject(writer.createPen(Qt::black, 0, Qt::NoPen));
     return writer;
-}
-
-// A metafile built word by word, so malformed records can be written: each record is its
-// function followed by its parameters.
-QByteArray raw(const QList<QList<quint16>> &records, quint16 objects = 2, bool withEof = true,
-               quint16 unitsPerInch = 1440, quint16 right = 1000)
-{
-    QByteArray out;
-    const auto put16 = [&out](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        out.append(b, 2);
-    };
-    const auto put32 = [&](quint32 v) {
-        put16(quint16(v));
-        put16(quint16(v >> 16));
-    };
-    put32(0x9AC6CDD7u);
-    for (quint16 word : {quint16(0), quint16(0), quint16(0), right, quint16(1000), unitsPerInch, quint16(0), quint16(0)})
-        put16(word);
-    quint16 checksum = 0;
-    for (int i = 0; i < 10; ++i)
-        checksum ^= qFromLittleEndian<quint16>(out.constData() + 2 * i);
-    put16(checksum);
-    for (quint16 word : QList<quint16>{1, 9, 0x0300, 0, 0, objects, 0, 0, 0})
-        put16(word);
-    for (const QList<quint16> &record : records) {
-        put32(quint32(record.size() + 2));
-        for (quint16 word : record)
-            put16(word);
-    }
-    if (withEof) {
-        put32(3);
-        put16(0);
-    }
-    return out;
 }
 
 QByteArray patched(QByteArray data, qsizetype at, quint16 value)
@@ -282,6 +249,24 @@ private Q_SLOTS:
         QCOMPARE(image.pixel(25, 50), kGreen);
         QCOMPARE(image.pixel(62, 50), kBlue);
         QCOMPARE(image.pixel(87, 50), kGreen);
+    }
+
+    // A new object takes the lowest free slot, whichever order slots were freed in.
+    void objectSlots()
+    {
+        const QList<quint16> brush{0x02FC, 0, 0, 0, 0};
+        const QByteArray data = raw({brush, brush, brush, brush, {0x01F0, 3}, {0x01F0, 1}, brush, brush, brush,
+                                     {0x01F0, 0}, brush},
+                                    5);
+        QString error;
+        const auto metafile = platform::WmfReader::read(data, &error);
+        QVERIFY2(metafile, qPrintable(error));
+        QList<int> taken;
+        for (const platform::WmfRecord &record : metafile->records) {
+            if (record.function == 0x02FC)
+                taken.append(record.object);
+        }
+        QCOMPARE(taken, QList<int>({0, 1, 2, 3, 1, 3, 4, 0}));
     }
 
     // A bitmap keeps its row order and channels; negative extents mirror it.
@@ -526,6 +511,16 @@ private Q_SLOTS:
             << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0415, 500, 500, 0, 0},
                                      {0x041B, 1000, 1000, 0, 0}}
             << QList<QPoint>{{25, 25}, {75, 75}} << QList<QRgb>{kWhite, kRed};
+        QTest::addRow("overlapping excluded rectangles")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0415, 600, 600, 0, 0},
+                                     {0x0415, 1000, 1000, 400, 400}, {0x041B, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{25, 25}, {50, 50}, {75, 75}, {75, 25}, {25, 75}}
+            << QList<QRgb>{kWhite, kWhite, kWhite, kRed, kRed};
+        QTest::addRow("excluded, then intersected")
+            << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x0415, 500, 500, 0, 0},
+                                     {0x0416, 1000, 1000, 250, 250}, {0x041B, 1000, 1000, 0, 0}}
+            << QList<QPoint>{{10, 10}, {40, 40}, {75, 75}, {40, 75}, {75, 40}, {10, 75}}
+            << QList<QRgb>{kWhite, kWhite, kRed, kRed, kRed, kWhite};
         QTest::addRow("viewport")
             << QList<QList<quint16>>{nullPen, {0x012D, 0}, redBrush, {0x012D, 1}, {0x020C, 10, 10}, {0x020E, 500, 500},
                                      {0x041B, 10, 10, 0, 0}}
@@ -682,6 +677,10 @@ private Q_SLOTS:
             << raw({{0x0F43, 0x20, 0xCC, 0, 1, 1, 0, 0, 10, 10, 0, 0, 40, 0, 1, 0, 1, 0, 1, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}})
             << u"embedded bitmap: colour table truncated (256 entries)"_s;
         QTest::addRow("pattern brush bitmap truncated") << raw({{0x0142, 5, 0, 40, 0}}) << u"embedded bitmap:"_s;
+        QTest::addRow("natural size of 46000 pixels")
+            << raw({}, 2, true, 64, 30667) << u"WMF: a natural size of 46001 x 1500 pixels exceeds the limit"_s;
+        QTest::addRow("32767 units at one unit per inch")
+            << raw({}, 2, true, 1, 32767) << u"WMF: a natural size of 3145632 x 96000 pixels exceeds the limit"_s;
 
         WmfWriter bare(QRect(0, 0, 10, 10), 96);
         QByteArray standard = finished(bare).mid(22);
@@ -698,6 +697,40 @@ private Q_SLOTS:
         QString why;
         QVERIFY(!Picture::fromData(data, &why));
         QVERIFY2(why.contains(error), qPrintable(why));
+    }
+
+    // Metafiles made to take long or much memory: each plays to its end at once, or stops at the
+    // record where it would pass the work budget, naming it. Played onto 800 x 800 pixels.
+    void hostileMetafiles_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("error"); // empty: plays to the end
+        QTest::addColumn<QList<QPoint>>("red");
+        QTest::addColumn<QList<QPoint>>("white");
+        for (const wmfcases::Hostile &metafile : wmfcases::hostileMetafiles())
+            QTest::addRow("%s", metafile.name) << metafile.data << metafile.error << metafile.red << metafile.white;
+    }
+    void hostileMetafiles()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QString, error);
+        QFETCH(QList<QPoint>, red);
+        QFETCH(QList<QPoint>, white);
+        QString why;
+        const auto metafile = platform::WmfReader::read(data, &why);
+        QVERIFY2(metafile, qPrintable(why));
+        QImage image(800, 800, QImage::Format_ARGB32);
+        image.fill(kWhite);
+        QPainter painter(&image);
+        const bool finished = platform::WmfPlayer::play(*metafile, painter, QRectF(image.rect()), &why);
+        painter.end();
+        QVERIFY2(finished == error.isEmpty(), qPrintable(why));
+        if (!finished)
+            QVERIFY2(why.startsWith(u"WMF: "_s) && why.contains(error), qPrintable(why));
+        for (const QPoint &point : red)
+            QCOMPARE(image.pixel(point), kRed);
+        for (const QPoint &point : white)
+            QCOMPARE(image.pixel(point), kWhite);
     }
 
     // Restores give saved levels back, so a long run of balanced saves stays within the limit.

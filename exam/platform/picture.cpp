@@ -2,6 +2,7 @@
 
 #include "exam/platform/bmpreader.h"
 #include "exam/platform/icoreader.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
 #include "exam/platform/wmfrecords.h"
@@ -9,6 +10,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QRectF>
 #include <QResource>
@@ -21,7 +23,10 @@ namespace platform {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcPicture, "exam.picture")
+
 constexpr qint64 kMaxFileSize = qint64(64) * 1024 * 1024;
+constexpr double kLogicalDpi = 96;
 
 bool isJpeg(QByteArrayView head)
 {
@@ -51,9 +56,9 @@ std::optional<QImage> readJpeg(const QByteArray &data, QString *error)
     const QSize size = reader.size();
     if (!size.isValid())
         return failed(u"no frame header: "_s + reader.errorString());
-    if (size.width() > BmpReader::kMaxSide || size.height() > BmpReader::kMaxSide
-        || qint64(size.width()) * size.height() > BmpReader::kMaxPixels)
-        return failed(u"dimensions %1 x %2 exceed the limit"_s.arg(size.width()).arg(size.height()));
+    QString why;
+    if (!Picture::fitsSizeLimit(size, &why))
+        return failed(why);
     QImage image = reader.read();
     if (image.isNull())
         return failed(u"cannot be decoded: "_s + reader.errorString());
@@ -69,7 +74,7 @@ bool drawsOnlyOver(const WmfMetafile &metafile)
     for (const WmfRecord &record : metafile.records) {
         if (record.function != StretchDib && record.function != DibStretchBlt && record.function != DibBitBlt)
             continue;
-        const quint32 rop = metafile.u32(record, 0);
+        const quint32 rop = std::get<BitmapFields>(*readFields(metafile, record, nullptr)).rop;
         if (rop == kRopSrcAnd || rop == kRopSrcPaint || rop == kRopSrcInvert)
             return false;
     }
@@ -106,6 +111,22 @@ std::optional<QRect> wholeDevicePixels(const QPainter &painter, const QRectF &ta
     return QRect(QPoint(qRound(device.left()), qRound(device.top())), *size);
 }
 
+// A metafile's bounding box at its units per inch.
+QSize naturalSizeOf(const WmfMetafile &metafile)
+{
+    const QRect &box = metafile.bounds;
+    const double scale = kLogicalDpi / metafile.unitsPerInch;
+    return QSize(qRound(box.width() * scale), qRound(box.height() * scale));
+}
+
+// Plays a metafile; where it stops at the work budget, what it drew stays and the log says why.
+void play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target)
+{
+    QString error;
+    if (!WmfPlayer::play(metafile, painter, target, &error))
+        qCWarning(lcPicture, "%s", qPrintable(error));
+}
+
 // The metafile played onto a transparent image of pixels device pixels at ratio, as it shows
 // over a target of target logical pixels.
 QImage playLayer(const WmfMetafile &metafile, QSize pixels, qreal ratio, QSizeF target)
@@ -115,7 +136,7 @@ QImage playLayer(const WmfMetafile &metafile, QSize pixels, qreal ratio, QSizeF 
     layer.setDevicePixelRatio(ratio);
     layer.fill(Qt::transparent);
     QPainter painter(&layer);
-    WmfPlayer::play(metafile, painter, QRectF(QPointF(0, 0), target));
+    play(metafile, painter, QRectF(QPointF(0, 0), target));
     painter.end();
     return layer;
 }
@@ -183,6 +204,17 @@ Picture::Picture(std::shared_ptr<const Data> data)
 {
 }
 
+bool Picture::fitsSizeLimit(QSize natural, QString *error)
+{
+    if (natural.width() <= kMaxSide && natural.height() <= kMaxSide
+        && qint64(natural.width()) * natural.height() <= kMaxPixels)
+        return true;
+    if (error)
+        *error = u"a natural size of %1 x %2 pixels exceeds the limit of %3 pixels a side and %4 in all"_s
+                     .arg(natural.width()).arg(natural.height()).arg(kMaxSide).arg(kMaxPixels);
+    return false;
+}
+
 std::optional<Picture> Picture::fromData(const QByteArray &data, QString *error)
 {
     std::shared_ptr<Data> picture = decode(data, error);
@@ -204,6 +236,11 @@ std::shared_ptr<Picture::Data> Picture::decode(const QByteArray &data, QString *
         const std::optional<QSize> size = BmpReader::size(data, error);
         if (!size)
             return nullptr;
+        if (QString why; !fitsSizeLimit(*size, &why)) {
+            if (error)
+                *error = u"BMP: "_s + why;
+            return nullptr;
+        }
         picture->format = Format::Bmp;
         picture->size = *size;
         picture->source = data;
@@ -233,6 +270,11 @@ std::shared_ptr<Picture::Data> Picture::decode(const QByteArray &data, QString *
         if (!metafile->placeable) {
             if (error)
                 *error = u"WMF: no placeable header, so the picture has no size of its own"_s;
+            return nullptr;
+        }
+        if (QString why; !fitsSizeLimit(naturalSizeOf(*metafile), &why)) {
+            if (error)
+                *error = u"WMF: "_s + why;
             return nullptr;
         }
         picture->format = Format::Wmf;
@@ -307,12 +349,8 @@ QString Picture::formatName() const
 
 QSize Picture::naturalSize() const
 {
-    if (m_data->format == Format::Wmf) {
-        constexpr double kLogicalDpi = 96;
-        const QRect &box = m_data->metafile.bounds;
-        const double scale = kLogicalDpi / m_data->metafile.unitsPerInch;
-        return QSize(qRound(box.width() * scale), qRound(box.height() * scale));
-    }
+    if (m_data->format == Format::Wmf)
+        return naturalSizeOf(m_data->metafile);
     return m_data->size;
 }
 
@@ -332,7 +370,7 @@ void Picture::draw(QPainter &painter, const QRectF &target) const
             ? wholeDevicePixels(painter, target)
             : std::nullopt;
         if (!pixels) {
-            WmfPlayer::play(m_data->metafile, painter, target);
+            play(m_data->metafile, painter, target);
             return;
         }
         m_data->finishAhead();

@@ -22,6 +22,13 @@ class Picture
 public:
     enum class Format { Bmp, Jpeg, Ico, Wmf };
 
+    // The largest natural size of a picture, in logical pixels: a side, and in all. Every path
+    // that draws pictures refuses a larger one, before it allocates anything for its pixels.
+    static constexpr int kMaxSide = 8192;
+    static constexpr qint64 kMaxPixels = qint64(16) * 1024 * 1024;
+    // Whether a picture of that natural size may be drawn; if not, error says why.
+    static bool fitsSizeLimit(QSize natural, QString *error);
+
     // Checks and decodes data of any of the four formats (told by its header); on failure
     // returns nothing and, where error is given, says what was wrong.
     static std::optional<Picture> fromData(const QByteArray &data, QString *error = nullptr);

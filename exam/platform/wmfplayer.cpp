@@ -1,7 +1,9 @@
 #include "exam/platform/wmfplayer.h"
 
 #include "exam/platform/fonts.h"
+#include "exam/platform/wmfclip.h"
 #include "exam/platform/wmfcodepage.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfrecords.h"
 
 #include <QFontMetricsF>
@@ -68,9 +70,36 @@ struct State
     QPointF viewportOrg;
     QSizeF viewportExt{1, 1};
     QPointF position;
-    QPainterPath clip; // in painter coordinates; empty while nothing clips beyond the target
-    bool clipped = false;
+    WmfClip clip; // in painter coordinates
 };
+
+// The records that draw onto the painter; a clip record's change is applied before the next.
+bool draws(quint16 function)
+{
+    switch (function) {
+    case LineTo:
+    case Rectangle:
+    case RoundRect:
+    case Ellipse:
+    case Arc:
+    case Pie:
+    case Chord:
+    case SetPixel:
+    case Polygon:
+    case Polyline:
+    case PolyPolygon:
+    case TextOut:
+    case ExtTextOut:
+    case PatBlt:
+    case StretchDib:
+    case DibStretchBlt:
+    case DibBitBlt:
+    case SetDibToDev:
+        return true;
+    default:
+        return false;
+    }
+}
 
 class Player
 {
@@ -81,14 +110,19 @@ public:
         , m_target(target)
         , m_objects(metafile.objectCount)
         , m_base(painter.worldTransform())
+        , m_toDevice(painter.deviceTransform())
+        , m_budget(m_toDevice.mapRect(target))
     {
+        m_paintToDevice = m_base.inverted() * m_toDevice;
+        m_state.clip = WmfClip(target);
         m_state.windowOrg = metafile.bounds.topLeft();
         m_state.windowExt = QSizeF(metafile.bounds.width(), metafile.bounds.height());
         m_state.viewportOrg = m_state.windowOrg;
         m_state.viewportExt = m_state.windowExt;
     }
 
-    void play()
+    // False where a record would pass the budget; error then names it.
+    bool play(QString *error)
     {
         m_painter.save();
         if (m_painter.hasClipping())
@@ -98,21 +132,25 @@ public:
         m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
         m_painter.setRenderHint(QPainter::TextAntialiasing);
         updateTransform();
-        for (const WmfRecord &record : m_metafile.records)
-            playRecord(record);
+        m_deviceClip = m_toDevice.mapRect(m_target);
+        bool finished = true;
+        for (qsizetype i = 0; i < m_metafile.records.size(); ++i) {
+            const WmfRecord &record = m_metafile.records[i];
+            QString why;
+            if (!playRecord(record, &why)) {
+                if (error)
+                    *error = u"WMF: "_s + WmfMetafile::where(i, record) + why;
+                finished = false;
+                break;
+            }
+        }
         m_painter.restore();
+        return finished;
     }
+
+    const WmfWork &work() const { return m_budget.spent(); }
 
 private:
-    qint16 s(const WmfRecord &r, qsizetype i) const { return m_metafile.s16(r, i); }
-    quint16 u(const WmfRecord &r, qsizetype i) const { return m_metafile.u16(r, i); }
-    QPointF point(const WmfRecord &r, qsizetype i) const { return QPointF(s(r, i + 1), s(r, i)); }
-    // Parameters stored bottom, right, top, left from word i.
-    QRectF rect(const WmfRecord &r, qsizetype i) const
-    {
-        return QRectF(QPointF(s(r, i + 3), s(r, i + 2)), QPointF(s(r, i + 1), s(r, i))).normalized();
-    }
-
     // Logical coordinates to painter coordinates: window onto the metafile's viewport, the
     // metafile's frame onto the target.
     QTransform logicalToPainter() const
@@ -187,13 +225,52 @@ private:
         return pen;
     }
 
-    QPolygonF points(const WmfRecord &r, qsizetype from, qsizetype count) const
+    QTransform logicalToDevice() const { return m_map * m_toDevice; }
+
+    // The width the pen draws with, in device pixels (a cosmetic pen's own); 0 for no pen.
+    qreal deviceWidth(const QPen &pen) const
     {
-        QPolygonF polygon;
-        polygon.reserve(count);
-        for (qsizetype i = 0; i < count; ++i)
-            polygon.append(QPointF(s(r, from + 2 * i), s(r, from + 2 * i + 1)));
-        return polygon;
+        if (pen.style() == Qt::NoPen)
+            return 0;
+        const qreal scale = pen.isCosmetic() ? 1 : qSqrt(qAbs(logicalToDevice().determinant()));
+        return qMax(qreal(1), pen.widthF() * scale);
+    }
+
+    // The work of drawing shapes given in logical coordinates with the pen and brush set: closed
+    // shapes are filled together, and stroked together or each by itself.
+    WmfWork shapeWork(const QList<QPolygonF> &shapes, bool closed, bool strokedApart = false) const
+    {
+        const QTransform toDevice = logicalToDevice();
+        const qreal width = deviceWidth(m_painter.pen());
+        const bool fills = closed && m_painter.brush().style() != Qt::NoBrush;
+        const qreal reach = width / 2 + 1;
+        WmfWork work;
+        work.drawings = 1;
+        QList<QPolygonF> outlines;
+        outlines.reserve(shapes.size());
+        QRectF bounds;
+        for (const QPolygonF &shape : shapes) {
+            outlines.append(toDevice.map(shape));
+            const QRectF reached = outlines.last().boundingRect().adjusted(-reach, -reach, reach, reach);
+            bounds |= reached;
+            work.points += shape.size();
+            if (strokedApart && width > 0)
+                work += {.rasterSteps = WmfBudget::strokeSteps({outlines.last()}, closed, width),
+                         .pixels = WmfBudget::pixels(reached, m_deviceClip)};
+        }
+        if (fills || !strokedApart)
+            work.pixels += WmfBudget::pixels(bounds, m_deviceClip);
+        if (fills)
+            work.rasterSteps += WmfBudget::fillSteps(outlines);
+        if (width > 0 && !strokedApart)
+            work.rasterSteps += WmfBudget::strokeSteps(outlines, closed, width);
+        return work;
+    }
+
+    // The work of filling a rectangle given in logical coordinates.
+    WmfWork areaWork(const QRectF &logical) const
+    {
+        return {.drawings = 1, .points = 4, .pixels = WmfBudget::pixels(logicalToDevice().mapRect(logical), m_deviceClip)};
     }
 
     // A pen that the raster engine widens into an outline of its own, with round joins and ends.
@@ -217,21 +294,17 @@ private:
             m_painter.drawPolyline(outline);
     }
 
-    void create(Object object)
+    void create(const WmfRecord &r, Object object)
     {
-        for (Object &slot : m_objects) {
-            if (std::holds_alternative<std::monostate>(slot)) {
-                slot = std::move(object);
-                return;
-            }
-        }
+        if (r.object >= 0 && r.object < m_objects.size())
+            m_objects[r.object] = std::move(object);
     }
 
-    QPen pen(const WmfRecord &r) const
+    static QPen pen(const PenFields &fields)
     {
-        const quint16 style = u(r, 0);
-        const qint16 width = s(r, 1);
-        QPen pen(colorRef(m_metafile.u32(r, 3)));
+        const quint16 style = fields.style;
+        const qint16 width = fields.width;
+        QPen pen(colorRef(fields.colour));
         pen.setWidthF(qAbs(width));
         pen.setCosmetic(width == 0);
         switch (style & PenStyleMask) {
@@ -277,16 +350,16 @@ private:
         return pen;
     }
 
-    BrushObject brush(const WmfRecord &r) const
+    static BrushObject brush(const BrushFields &fields)
     {
-        const QColor colour = colorRef(m_metafile.u32(r, 1));
-        switch (u(r, 0)) {
+        const QColor colour = colorRef(fields.colour);
+        switch (fields.style) {
         case BrushNull:
             return {QBrush(Qt::NoBrush), false};
         case BrushHatched: {
             static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
                                                           Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-            const quint16 hatch = u(r, 3);
+            const quint16 hatch = fields.hatch;
             return {QBrush(colour, hatch < std::size(kHatches) ? kHatches[hatch] : Qt::SolidPattern), true};
         }
         default:
@@ -294,19 +367,19 @@ private:
         }
     }
 
-    FontObject font(const WmfRecord &r) const
+    static FontObject font(const FontFields &fields)
     {
         FontObject font;
-        font.height = s(r, 0);
-        font.width = s(r, 1);
-        font.escapement = s(r, 2);
-        font.weight = s(r, 4);
-        const QByteArrayView flags = m_metafile.bytes(r, 5, 8);
+        font.height = fields.height;
+        font.width = fields.width;
+        font.escapement = fields.escapement;
+        font.weight = fields.weight;
+        const QByteArrayView flags = fields.flags;
         font.italic = flags.size() > 0 && flags[0];
         font.underline = flags.size() > 1 && flags[1];
         font.strikeOut = flags.size() > 2 && flags[2];
         font.charset = flags.size() > 3 ? quint8(flags[3]) : kCharsetAnsi;
-        QByteArrayView face = m_metafile.bytes(r, 9, kFaceNameBytes);
+        QByteArrayView face = fields.face;
         const qsizetype end = face.indexOf('\0');
         if (end >= 0)
             face = face.first(end);
@@ -314,9 +387,8 @@ private:
         return font;
     }
 
-    void select(const WmfRecord &r)
+    void select(quint16 index)
     {
-        const quint16 index = u(r, 0);
         if (index >= m_objects.size())
             return;
         const Object &object = m_objects[index];
@@ -353,8 +425,8 @@ private:
         return font;
     }
 
-    void text(QPointF reference, const QString &string, const QList<qreal> &dx, quint16 options,
-              std::optional<QRectF> box)
+    bool text(QPointF reference, const QString &string, const QList<qreal> &dx, quint16 options,
+              std::optional<QRectF> box, QString *why)
     {
         const QTransform toPainter = m_map * m_base;
         const qreal scaleX = QLineF(toPainter.map(QPointF(0, 0)), toPainter.map(QPointF(1, 0))).length();
@@ -362,13 +434,6 @@ private:
         const bool updateCp = m_state.textAlign & AlignUpdateCp;
         if (updateCp)
             reference = m_state.position;
-
-        m_painter.save();
-        m_painter.setWorldTransform(QTransform());
-        if (box && (options & TextOpaque))
-            m_painter.fillRect(toPainter.mapRect(*box), m_state.bkColor);
-        if (box && (options & TextClipped))
-            m_painter.setClipRect(toPainter.mapRect(*box), Qt::IntersectClip);
 
         const QFont font = qfont(scaleY);
         const QFontMetricsF metrics(font);
@@ -389,8 +454,7 @@ private:
         }
 
         const QPointF at = toPainter.map(reference);
-        m_painter.translate(at);
-        m_painter.rotate(-m_state.font.escapement / 10.0);
+        const qreal angle = -m_state.font.escapement / 10.0;
         qreal left = 0;
         switch (m_state.textAlign & AlignHorizontalMask) {
         case AlignRight:
@@ -410,6 +474,24 @@ private:
             break;
         }
         const QRectF cell(left, top, width, metrics.ascent() + metrics.descent());
+
+        WmfWork work{.drawings = spaced ? string.size() : 1, .points = string.size()};
+        const QTransform cellToDevice = QTransform().rotate(angle) * QTransform::fromTranslate(at.x(), at.y()) * m_paintToDevice;
+        work.pixels = WmfBudget::pixels(cellToDevice.mapRect(cell), m_deviceClip);
+        if (box && (options & TextOpaque))
+            work.pixels += WmfBudget::pixels(m_paintToDevice.mapRect(toPainter.mapRect(*box)), m_deviceClip);
+        work.rasterSteps = WmfBudget::textSteps(string.size(), font.pixelSize() * qSqrt(qAbs(m_paintToDevice.determinant())));
+        if (!m_budget.spend(work, why))
+            return false;
+
+        m_painter.save();
+        m_painter.setWorldTransform(QTransform());
+        if (box && (options & TextOpaque))
+            m_painter.fillRect(toPainter.mapRect(*box), m_state.bkColor);
+        if (box && (options & TextClipped))
+            m_painter.setClipRect(toPainter.mapRect(*box), Qt::IntersectClip);
+        m_painter.translate(at);
+        m_painter.rotate(angle);
         if (m_state.bkMode == Opaque && !(options & TextOpaque))
             m_painter.fillRect(cell, m_state.bkColor);
         m_painter.setFont(font);
@@ -435,43 +517,34 @@ private:
             const qreal sign = m_map.m11() < 0 ? -1 : 1;
             m_state.position.rx() += sign * logicalWidth;
         }
+        return true;
     }
 
-    void textOut(const WmfRecord &r)
+    bool text(const TextFields &fields, QString *why)
     {
-        const qsizetype count = u(r, 0);
-        const qsizetype stringWords = (count + 1) / 2;
-        const QString string = WmfCodePage::decode(m_metafile.bytes(r, 1, count), m_state.font.charset, m_state.font.face);
-        text(point(r, 1 + stringWords), string, {}, 0, std::nullopt);
+        const QString string = WmfCodePage::decode(fields.text, m_state.font.charset, m_state.font.face);
+        return text(fields.reference, string, fields.dx, fields.options, fields.box, why);
     }
 
-    void extTextOut(const WmfRecord &r)
+    bool blit(const WmfRecord &r, const BitmapFields &fields, QString *why)
     {
-        const QPointF reference = point(r, 0);
-        const qsizetype count = u(r, 2);
-        const quint16 options = u(r, 3);
-        qsizetype word = 4;
-        std::optional<QRectF> box;
-        if (options & (TextOpaque | TextClipped)) {
-            box = QRectF(QPointF(s(r, 4), s(r, 5)), QPointF(s(r, 6), s(r, 7))).normalized();
-            word += 4;
-        }
-        const QString string = WmfCodePage::decode(m_metafile.bytes(r, word, count), m_state.font.charset, m_state.font.face);
-        word += (count + 1) / 2;
-        QList<qreal> dx;
-        if (r.words - word >= count) {
-            for (qsizetype i = 0; i < count; ++i)
-                dx.append(s(r, word + i));
-        }
-        text(reference, string, dx, options, box);
+        if (r.bitmap < 0)
+            return patternBlit(fields.destination, fields.rop, why);
+        return bitmap(r, fields.destination, fields.source, fields.rop, why);
     }
 
-    void bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop)
+    bool bitmap(const WmfRecord &r, QRectF destination, QRectF source, quint32 rop, QString *why)
     {
+        // Decoding and resampling go through every pixel of the bitmap.
+        WmfWork work = areaWork(destination);
+        const QSize size = m_metafile.bitmapSize(r);
+        work.pixels += qint64(size.width()) * size.height();
+        if (!m_budget.spend(work, why))
+            return false;
         QImage image = m_metafile.bitmap(r);
         if (image.isNull()) {
-            patternBlit(destination, rop);
-            return;
+            fillPattern(destination, rop);
+            return true;
         }
         // Source rows count from the bitmap's bottom edge.
         source.moveTop(image.height() - source.bottom());
@@ -498,9 +571,18 @@ private:
         }
         m_painter.drawImage(destination, image, source);
         m_painter.restore();
+        return true;
     }
 
-    void patternBlit(const QRectF &destination, quint32 rop)
+    bool patternBlit(const QRectF &destination, quint32 rop, QString *why)
+    {
+        if (!m_budget.spend(areaWork(destination.normalized()), why))
+            return false;
+        fillPattern(destination, rop);
+        return true;
+    }
+
+    void fillPattern(const QRectF &destination, quint32 rop)
     {
         const QRectF area = destination.normalized();
         if (rop == kRopPatCopy)
@@ -511,237 +593,267 @@ private:
             m_painter.fillRect(area, Qt::white);
     }
 
-    void clipTo(const QRectF &logical, bool exclude)
+    // Gives the painter the state's clip, charging the work of making it, before a drawing.
+    bool applyClip(QString *why)
     {
-        QPainterPath area;
-        area.addRect(m_map.mapRect(logical));
-        QPainterPath current = m_state.clipped ? m_state.clip : [this] {
-            QPainterPath whole;
-            whole.addRect(m_target);
-            return whole;
-        }();
-        m_state.clip = exclude ? current.subtracted(area) : current.intersected(area);
-        m_state.clipped = true;
-        applyClip();
-    }
-
-    void applyClip()
-    {
+        m_clipPending = false;
+        std::optional<QPainterPath> clip;
+        if (m_state.clip.isClipping()) {
+            WmfWork work;
+            clip = m_state.clip.path(work.rasterSteps, m_budget.rasterStepsLeft());
+            if (clip) {
+                // The painter makes the clip row by row over the whole of its bounds.
+                work.pixels = WmfBudget::pixels(m_toDevice.mapRect(m_state.clip.bounds()), m_toDevice.mapRect(m_target));
+                const QList<QPolygonF> outlines = clip->toSubpathPolygons(m_toDevice);
+                for (const QPolygonF &outline : outlines)
+                    work.points += outline.size();
+                work.rasterSteps += WmfBudget::fillSteps(outlines);
+            }
+            if (!m_budget.spend(work, why))
+                return false;
+        }
         m_painter.setWorldTransform(m_base);
         m_painter.setClipRect(m_target);
         if (m_outerClip)
             m_painter.setClipPath(*m_outerClip, Qt::IntersectClip);
-        if (m_state.clipped)
-            m_painter.setClipPath(m_state.clip, Qt::IntersectClip);
+        if (clip)
+            m_painter.setClipPath(*clip, Qt::IntersectClip);
         m_painter.setWorldTransform(m_map * m_base);
+        m_deviceClip = m_toDevice.mapRect(m_state.clip.bounds());
+        return true;
     }
 
-    void playRecord(const WmfRecord &r)
+    // False where the record would pass the budget; why then says how.
+    bool playRecord(const WmfRecord &r, QString *why)
     {
         State &st = m_state;
+        const std::optional<Fields> read = readFields(m_metafile, r, nullptr);
+        if (!read)
+            return true; // only a record the reader has not checked lacks its fields
+        const Fields &fields = *read;
+        if (m_clipPending && draws(r.function) && !applyClip(why))
+            return false;
         switch (r.function) {
         case CreatePenIndirect:
-            create(pen(r));
+            create(r, pen(std::get<PenFields>(fields)));
             break;
         case CreateBrushIndirect:
-            create(brush(r));
+            create(r, brush(std::get<BrushFields>(fields)));
             break;
         case CreateFontIndirect:
-            create(font(r));
+            create(r, font(std::get<FontFields>(fields)));
             break;
         case DibCreatePatternBrush:
-            create(BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
+            create(r, BrushObject{r.bitmap >= 0 ? QBrush(m_metafile.bitmap(r)) : QBrush(Qt::black), false});
             break;
         case CreatePalette:
         case CreatePatternBrush:
         case CreateRegion:
-            create(OtherObject{});
+            create(r, OtherObject{});
             break;
         case SelectObject:
-            select(r);
+            select(std::get<ObjectFields>(fields).index);
             break;
-        case DeleteObject:
-            if (u(r, 0) < m_objects.size())
-                m_objects[u(r, 0)] = std::monostate{};
+        case DeleteObject: {
+            const quint16 index = std::get<ObjectFields>(fields).index;
+            if (index < m_objects.size())
+                m_objects[index] = std::monostate{};
             break;
+        }
         case SetTextColor:
-            st.textColor = colorRef(m_metafile.u32(r, 0));
+            st.textColor = colorRef(std::get<ColourFields>(fields).colour);
             break;
         case SetBkColor:
-            st.bkColor = colorRef(m_metafile.u32(r, 0));
+            st.bkColor = colorRef(std::get<ColourFields>(fields).colour);
             break;
         case SetBkMode:
-            st.bkMode = u(r, 0);
+            st.bkMode = std::get<ValueFields>(fields).value;
             break;
         case SetPolyFillMode:
-            st.fillRule = u(r, 0) == Winding ? Qt::WindingFill : Qt::OddEvenFill;
+            st.fillRule = std::get<ValueFields>(fields).value == Winding ? Qt::WindingFill : Qt::OddEvenFill;
             break;
         case SetTextAlign:
-            st.textAlign = u(r, 0);
+            st.textAlign = std::get<ValueFields>(fields).value;
             break;
         case SetMapMode:
-            st.mapMode = u(r, 0);
+            st.mapMode = std::get<ValueFields>(fields).value;
             updateTransform();
             break;
         case SetWindowOrg:
-            st.windowOrg = point(r, 0);
+            st.windowOrg = std::get<PointFields>(fields).point;
             updateTransform();
             break;
         case SetWindowExt:
-            st.windowExt = QSizeF(s(r, 1), s(r, 0));
+            st.windowExt = std::get<PointFields>(fields).extent();
             updateTransform();
             break;
         case OffsetWindowOrg:
-            st.windowOrg += point(r, 0);
+            st.windowOrg += std::get<PointFields>(fields).point;
             updateTransform();
             break;
         case ScaleWindowExt:
-            st.windowExt = QSizeF(st.windowExt.width() * s(r, 3) / s(r, 2), st.windowExt.height() * s(r, 1) / s(r, 0));
+            st.windowExt = scaled(st.windowExt, std::get<ScaleFields>(fields));
             updateTransform();
             break;
         case SetViewportOrg:
-            st.viewportOrg = point(r, 0);
+            st.viewportOrg = std::get<PointFields>(fields).point;
             st.hasViewport = true;
             updateTransform();
             break;
         case SetViewportExt:
-            st.viewportExt = QSizeF(s(r, 1), s(r, 0));
+            st.viewportExt = std::get<PointFields>(fields).extent();
             st.hasViewport = true;
             updateTransform();
             break;
         case OffsetViewportOrg:
-            st.viewportOrg += point(r, 0);
+            st.viewportOrg += std::get<PointFields>(fields).point;
             st.hasViewport = true;
             updateTransform();
             break;
         case ScaleViewportExt:
-            st.viewportExt = QSizeF(st.viewportExt.width() * s(r, 3) / s(r, 2), st.viewportExt.height() * s(r, 1) / s(r, 0));
+            st.viewportExt = scaled(st.viewportExt, std::get<ScaleFields>(fields));
             st.hasViewport = true;
             updateTransform();
             break;
         case SaveDc:
+            // The saved state shares the excluded rectangles, which the next clip record copies.
+            if (!m_budget.spend({.rasterSteps = st.clip.excludedCount()}, why))
+                return false;
             m_saved.append(st);
             break;
         case RestoreDc: {
-            const qint16 which = s(r, 0);
+            const qint16 which = std::get<RestoreFields>(fields).level;
             const qsizetype level = which < 0 ? m_saved.size() + which : which - 1;
             if (level >= 0 && level < m_saved.size()) {
                 st = m_saved[level];
                 m_saved.resize(level);
                 updateTransform();
-                applyClip();
+                m_clipPending = true;
             }
             break;
         }
         case MoveTo:
-            st.position = point(r, 0);
+            st.position = std::get<PointFields>(fields).point;
             break;
         case LineTo: {
-            const QPointF to = point(r, 0);
+            const QPointF to = std::get<PointFields>(fields).point;
             setPenAndBrush(false);
+            if (!m_budget.spend(shapeWork({QPolygonF{st.position, to}}, false), why))
+                return false;
             m_painter.drawLine(st.position, to);
             st.position = to;
             break;
         }
-        case Rectangle:
+        case Rectangle: {
+            const QRectF rect = std::get<RectFields>(fields).rect;
             setPenAndBrush(true);
-            m_painter.drawRect(rect(r, 0));
+            if (!m_budget.spend(shapeWork({QPolygonF(rect)}, true), why))
+                return false;
+            m_painter.drawRect(rect);
             break;
-        case RoundRect:
+        }
+        case RoundRect: {
+            const RectFields &round = std::get<RectFields>(fields);
             setPenAndBrush(true);
-            m_painter.drawRoundedRect(rect(r, 2), qAbs(s(r, 1)) / 2.0, qAbs(s(r, 0)) / 2.0);
+            if (!m_budget.spend(shapeWork({QPolygonF(round.rect)}, true), why))
+                return false;
+            m_painter.drawRoundedRect(round.rect, qAbs(round.cornerWidth) / 2.0, qAbs(round.cornerHeight) / 2.0);
             break;
-        case Ellipse:
+        }
+        case Ellipse: {
+            const QRectF rect = std::get<RectFields>(fields).rect;
             setPenAndBrush(true);
-            m_painter.drawEllipse(rect(r, 0));
+            if (!m_budget.spend(shapeWork({QPolygonF(rect)}, true), why))
+                return false;
+            m_painter.drawEllipse(rect);
             break;
+        }
         case Arc:
         case Pie:
         case Chord:
-            arc(r);
-            break;
-        case SetPixel:
-            m_painter.fillRect(QRectF(point(r, 2), QSizeF(1, 1)), colorRef(m_metafile.u32(r, 0)));
-            break;
-        case Polygon: {
-            setPenAndBrush(true);
-            m_painter.drawPolygon(points(r, 1, u(r, 0)), st.fillRule);
+            return arc(r.function, std::get<ArcFields>(fields), why);
+        case SetPixel: {
+            const PixelFields &set = std::get<PixelFields>(fields);
+            const QRectF pixel(set.point, QSizeF(1, 1));
+            if (!m_budget.spend(areaWork(pixel), why))
+                return false;
+            m_painter.fillRect(pixel, colorRef(set.colour));
             break;
         }
-        case Polyline:
-            setPenAndBrush(false);
-            m_painter.drawPolyline(points(r, 1, u(r, 0)));
+        case Polygon: {
+            setPenAndBrush(true);
+            const QPolygonF &polygon = std::get<PolyFields>(fields).points;
+            if (!m_budget.spend(shapeWork({polygon}, true), why))
+                return false;
+            m_painter.drawPolygon(polygon, st.fillRule);
             break;
+        }
+        case Polyline: {
+            setPenAndBrush(false);
+            const QPolygonF &polyline = std::get<PolyFields>(fields).points;
+            if (!m_budget.spend(shapeWork({polyline}, false), why))
+                return false;
+            m_painter.drawPolyline(polyline);
+            break;
+        }
         case PolyPolygon: {
-            const qsizetype polygons = u(r, 0);
-            QPainterPath path;
-            path.setFillRule(st.fillRule);
-            qsizetype word = 1 + polygons;
-            for (qsizetype i = 0; i < polygons; ++i) {
-                const qsizetype count = u(r, 1 + i);
-                QPolygonF polygon = points(r, word, count);
+            QList<QPolygonF> outlines;
+            for (QPolygonF polygon : std::get<PolyPolygonFields>(fields).polygons) {
                 if (!polygon.isEmpty()) {
                     polygon.append(polygon.first());
-                    path.addPolygon(polygon);
+                    outlines.append(polygon);
                 }
-                word += 2 * count;
             }
             setPenAndBrush(true);
-            if (isRoundWidePen(m_painter.pen()))
+            const bool apart = isRoundWidePen(m_painter.pen());
+            if (!m_budget.spend(shapeWork(outlines, true, apart), why))
+                return false;
+            QPainterPath path;
+            path.setFillRule(st.fillRule);
+            for (const QPolygonF &outline : std::as_const(outlines))
+                path.addPolygon(outline);
+            if (apart)
                 strokeOutlinesApart(path);
             else
                 m_painter.drawPath(path);
             break;
         }
         case TextOut:
-            textOut(r);
-            break;
         case ExtTextOut:
-            extTextOut(r);
-            break;
+            return text(std::get<TextFields>(fields), why);
         case IntersectClipRect:
-            clipTo(rect(r, 0), false);
+            st.clip.intersect(m_map.mapRect(std::get<RectFields>(fields).rect));
+            m_clipPending = true;
             break;
         case ExcludeClipRect:
-            clipTo(rect(r, 0), true);
+            st.clip.exclude(m_map.mapRect(std::get<RectFields>(fields).rect));
+            m_clipPending = true;
             break;
         case PatBlt:
-            patternBlit(QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))), m_metafile.u32(r, 0));
-            break;
         case StretchDib:
-            bitmap(r, QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), QRectF(point(r, 5), QSizeF(s(r, 4), s(r, 3))),
-                   m_metafile.u32(r, 0));
-            break;
         case DibStretchBlt:
-            if (r.bitmap < 0)
-                patternBlit(QRectF(point(r, 9), QSizeF(s(r, 8), s(r, 7))), m_metafile.u32(r, 0));
-            else
-                bitmap(r, QRectF(point(r, 8), QSizeF(s(r, 7), s(r, 6))), QRectF(point(r, 4), QSizeF(s(r, 3), s(r, 2))),
-                       m_metafile.u32(r, 0));
-            break;
         case DibBitBlt:
-            if (r.bitmap < 0)
-                patternBlit(QRectF(point(r, 7), QSizeF(s(r, 6), s(r, 5))), m_metafile.u32(r, 0));
-            else
-                bitmap(r, QRectF(point(r, 6), QSizeF(s(r, 5), s(r, 4))), QRectF(point(r, 2), QSizeF(s(r, 5), s(r, 4))),
-                       m_metafile.u32(r, 0));
-            break;
-        case SetDibToDev: {
-            const QSizeF size(s(r, 6), s(r, 5));
-            bitmap(r, QRectF(point(r, 7), size), QRectF(point(r, 3), size), kRopSrcCopy);
-            break;
-        }
+        case SetDibToDev:
+            return blit(r, std::get<BitmapFields>(fields), why);
         default:
             break;
         }
+        return true;
     }
 
-    void arc(const WmfRecord &r)
+    // An extent scaled by a scaling record.
+    static QSizeF scaled(const QSizeF &extent, const ScaleFields &scale)
     {
-        const QRectF box = rect(r, 4);
+        return QSizeF(extent.width() * scale.xNumerator / scale.xDenominator,
+                      extent.height() * scale.yNumerator / scale.yDenominator);
+    }
+
+    bool arc(quint16 function, const ArcFields &fields, QString *why)
+    {
+        const QRectF &box = fields.box;
         const QPointF centre = box.center();
-        const QPointF end = point(r, 0);
-        const QPointF start = point(r, 2);
+        const QPointF end = fields.end;
+        const QPointF start = fields.start;
         // Angles as seen on the device: the logical y axis may point either way.
         const QPointF c = m_map.map(centre);
         const qreal startAngle = QLineF(c, m_map.map(start)).angle();
@@ -751,17 +863,19 @@ private:
             span += 360;
         const QRectF deviceBox = m_map.mapRect(box);
         QPainterPath path;
-        if (r.function == Pie) {
+        if (function == Pie) {
             path.moveTo(deviceBox.center());
             path.arcTo(deviceBox, startAngle, span);
             path.closeSubpath();
         } else {
             path.arcMoveTo(deviceBox, startAngle);
             path.arcTo(deviceBox, startAngle, span);
-            if (r.function == Chord)
+            if (function == Chord)
                 path.closeSubpath();
         }
-        setPenAndBrush(r.function != Arc);
+        setPenAndBrush(function != Arc);
+        if (!m_budget.spend(shapeWork({QPolygonF(box)}, function != Arc), why))
+            return false;
         // The path is already on the device; draw it without the logical mapping, but keep the pen width.
         QPen pen = devicePen();
         if (!pen.isCosmetic())
@@ -770,6 +884,7 @@ private:
         m_painter.setPen(pen);
         m_painter.drawPath(path);
         m_painter.setWorldTransform(m_map * m_base);
+        return true;
     }
 
     const WmfMetafile &m_metafile;
@@ -777,21 +892,33 @@ private:
     QRectF m_target;
     QList<Object> m_objects;
     QTransform m_base;
+    QTransform m_toDevice;      // painter coordinates to device pixels
+    QTransform m_paintToDevice; // the paint device's own coordinates to device pixels
+    WmfBudget m_budget;
     QTransform m_map;
     State m_state;
     QList<State> m_saved;
     std::optional<QPainterPath> m_outerClip; // the caller's clip, in painter coordinates
+    bool m_clipPending = false;  // the state's clip is yet to be given to the painter
+    QRectF m_deviceClip;         // the device pixels that drawings may reach
 };
 
 } // namespace
 
-void WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target)
+bool WmfPlayer::play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target, QString *error,
+                     WmfWork *work)
 {
+    if (work)
+        *work = {};
     if (target.isEmpty() || metafile.bounds.isEmpty())
-        return;
+        return true;
     // Metafile text names the same faces as the screens do; it takes the same installed fonts.
     installFontSubstitutions();
-    Player(metafile, painter, target).play();
+    Player player(metafile, painter, target);
+    const bool finished = player.play(error);
+    if (work)
+        *work = player.work();
+    return finished;
 }
 
 } // namespace platform

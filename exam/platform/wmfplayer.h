@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/platform/wmfbudget.h"
 #include "exam/platform/wmfreader.h"
 
 class QPainter;
@@ -12,7 +13,11 @@ namespace platform {
 class WmfPlayer
 {
 public:
-    static void play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target);
+    // Plays the records in order within the work budget (see WmfBudget). Returns false where a
+    // record would pass it: that record and the ones after it are not drawn, and error names it.
+    // work, where given, receives the work done.
+    static bool play(const WmfMetafile &metafile, QPainter &painter, const QRectF &target, QString *error = nullptr,
+                     WmfWork *work = nullptr);
 };
 
 } // namespace platform

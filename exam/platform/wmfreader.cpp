@@ -2,7 +2,12 @@
 
 #include "exam/platform/bmpreader.h"
 #include "exam/platform/littleendian.h"
+#include "exam/platform/wmffields.h"
 #include "exam/platform/wmfrecords.h"
+
+#include <functional>
+#include <queue>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -29,29 +34,56 @@ quint16 placeableChecksum(QByteArrayView head)
     return sum;
 }
 
-bool createsObject(quint16 function)
+// The slots of the object table: a new object takes the lowest free one. Freed slots wait in a
+// heap, so that an object finds its slot in logarithmic time however full the table is.
+class ObjectSlots
 {
-    switch (function) {
-    case CreatePenIndirect:
-    case CreateBrushIndirect:
-    case CreateFontIndirect:
-    case CreatePalette:
-    case CreatePatternBrush:
-    case DibCreatePatternBrush:
-    case CreateRegion:
-        return true;
-    default:
-        return false;
+public:
+    explicit ObjectSlots(int count)
+        : m_live(count, false)
+    {
     }
-}
 
-// Follows the records, checking each against its size and the object table.
+    qsizetype size() const { return m_live.size(); }
+    bool isLive(qsizetype slot) const { return m_live[slot]; }
+
+    // The slot a new object fills, or -1 when the table is full.
+    int take()
+    {
+        // Every freed slot lies below the first one never taken.
+        int slot;
+        if (!m_freed.empty()) {
+            slot = m_freed.top();
+            m_freed.pop();
+        } else if (m_neverTaken < m_live.size()) {
+            slot = m_neverTaken++;
+        } else {
+            return -1;
+        }
+        m_live[slot] = true;
+        return slot;
+    }
+
+    void release(qsizetype slot)
+    {
+        m_live[slot] = false;
+        m_freed.push(int(slot));
+    }
+
+private:
+    QList<bool> m_live;
+    int m_neverTaken = 0;
+    std::priority_queue<int, std::vector<int>, std::greater<>> m_freed;
+};
+
+// Follows the records, checking each one's fields against its size, and its objects, saved
+// states and bitmaps.
 class Checker
 {
 public:
     Checker(WmfMetafile &metafile)
         : m_metafile(metafile)
-        , m_slots(metafile.objectCount, false)
+        , m_slots(metafile.objectCount)
     {
     }
 
@@ -59,101 +91,56 @@ public:
     {
         m_record = &record;
         m_why = why;
+        const std::optional<Fields> fields = readFields(m_metafile, record, why);
+        if (!fields)
+            return false;
         const quint16 f = record.function;
-        if (createsObject(f))
-            return checkCreate(f) && allocate();
         switch (f) {
+        case CreatePenIndirect:
+        case CreateBrushIndirect:
+        case CreateFontIndirect:
+        case CreatePalette:
+        case CreatePatternBrush:
+        case CreateRegion:
+            return allocate();
+        case DibCreatePatternBrush:
+            return decodeBitmap(std::get<PatternBrushFields>(*fields).bitmap) && allocate();
         case SelectObject:
         case DeleteObject:
         case SelectPalette:
-            return need(1) && checkIndex(f == DeleteObject);
+            return checkIndex(std::get<ObjectFields>(*fields).index, f == DeleteObject);
         case SaveDc:
             if (++m_savedStates > WmfReader::kMaxSavedStates)
                 return fail(u"saved states nest deeper than %1"_s.arg(WmfReader::kMaxSavedStates));
             return true;
         case RestoreDc:
-            if (!need(1))
-                return false;
-            restore(qint16(word(0)));
+            restore(std::get<RestoreFields>(*fields).level);
             return true;
-        case SetBkMode:
-        case SetMapMode:
-        case SetPolyFillMode:
-        case SetTextAlign:
-            return need(1);
-        case SetBkColor:
-        case SetTextColor:
-        case SetWindowOrg:
-        case SetWindowExt:
-        case SetViewportOrg:
-        case SetViewportExt:
-        case OffsetWindowOrg:
-        case OffsetViewportOrg:
-        case LineTo:
-        case MoveTo:
-            return need(2);
         case ScaleWindowExt:
-        case ScaleViewportExt:
-            if (!need(4))
-                return false;
-            if (word(0) == 0 || word(2) == 0)
+        case ScaleViewportExt: {
+            const ScaleFields &scale = std::get<ScaleFields>(*fields);
+            if (scale.yDenominator == 0 || scale.xDenominator == 0)
                 return fail(u"zero denominator"_s);
             return true;
-        case ExcludeClipRect:
-        case IntersectClipRect:
-        case Ellipse:
-        case Rectangle:
-        case SetPixel:
-            return need(4);
-        case PatBlt:
-        case RoundRect:
-            return need(6);
-        case Arc:
-        case Pie:
-        case Chord:
-            return need(8);
-        case Polygon:
-        case Polyline:
-            return need(1) && needWords(1 + 2 * qint64(word(0)), u"%1 points"_s.arg(word(0)));
-        case PolyPolygon:
-            return checkPolyPolygon();
-        case TextOut:
-            return need(1) && needWords(1 + (qint64(word(0)) + 1) / 2 + 2, u"text of %1 bytes"_s.arg(word(0)));
-        case ExtTextOut:
-            return checkExtTextOut();
+        }
         case StretchDib:
-            return checkBitmap(11, -1);
         case DibStretchBlt:
-            return checkBitmap(10, 11);
         case DibBitBlt:
-            return checkBitmap(8, 9);
-        case SetDibToDev:
-            return checkBitmap(9, -1);
+        case SetDibToDev: {
+            const qsizetype bitmap = std::get<BitmapFields>(*fields).bitmap;
+            return bitmap < 0 || decodeBitmap(bitmap);
+        }
         default:
             return true; // records we do not draw are skipped
         }
     }
 
 private:
-    quint16 word(qsizetype i) const { return m_metafile.u16(*m_record, i); }
-
     bool fail(const QString &text)
     {
         if (m_why)
             *m_why = text;
         return false;
-    }
-
-    bool need(qint64 words)
-    {
-        return needWords(words, u"its parameters"_s);
-    }
-
-    bool needWords(qint64 words, const QString &what)
-    {
-        if (words > m_record->words)
-            return fail(u"%1 need %2 words, the record has %3"_s.arg(what).arg(words).arg(m_record->words));
-        return true;
     }
 
     // As the player restores: relative (negative) or to an absolute level; others are ignored.
@@ -165,75 +152,23 @@ private:
             m_savedStates = which - 1;
     }
 
-    bool checkCreate(quint16 function)
-    {
-        switch (function) {
-        case CreatePenIndirect:
-            return need(5);
-        case CreateBrushIndirect:
-            return need(4);
-        case CreateFontIndirect:
-            return need(9);
-        case DibCreatePatternBrush:
-            return need(2) && decodeBitmap(2);
-        default:
-            return true;
-        }
-    }
-
     bool allocate()
     {
-        // A new object takes the lowest free slot of the table.
-        for (qsizetype i = 0; i < m_slots.size(); ++i) {
-            if (!m_slots[i]) {
-                m_slots[i] = true;
-                return true;
-            }
-        }
-        return fail(u"object table of %1 slots is full"_s.arg(m_slots.size()));
-    }
-
-    bool checkIndex(bool release)
-    {
-        const quint16 index = word(0);
-        if (index >= m_slots.size())
-            return fail(u"object index %1 out of range (table of %2)"_s.arg(index).arg(m_slots.size()));
-        if (!m_slots[index])
-            return fail(u"object index %1 names no object"_s.arg(index));
-        if (release)
-            m_slots[index] = false;
+        m_record->object = m_slots.take();
+        if (m_record->object < 0)
+            return fail(u"object table of %1 slots is full"_s.arg(m_slots.size()));
         return true;
     }
 
-    bool checkPolyPolygon()
+    bool checkIndex(quint16 index, bool release)
     {
-        if (!need(1))
-            return false;
-        const qint64 polygons = word(0);
-        if (!needWords(1 + polygons, u"%1 polygon counts"_s.arg(polygons)))
-            return false;
-        qint64 points = 0;
-        for (qint64 i = 0; i < polygons; ++i)
-            points += word(1 + i);
-        return needWords(1 + polygons + 2 * points, u"%1 points"_s.arg(points));
-    }
-
-    bool checkExtTextOut()
-    {
-        if (!need(4))
-            return false;
-        const qint64 count = word(2);
-        const qint64 rect = (word(3) & (TextOpaque | TextClipped)) ? 4 : 0;
-        return needWords(4 + rect + (count + 1) / 2, u"text of %1 bytes"_s.arg(count));
-    }
-
-    // fixedWords: parameters before the bitmap; bare: the size of the form without a bitmap
-    // (a pattern fill), or -1.
-    bool checkBitmap(qsizetype fixedWords, qsizetype bareWords)
-    {
-        if (m_record->words == bareWords)
-            return true;
-        return need(fixedWords + 2) && decodeBitmap(fixedWords);
+        if (index >= m_slots.size())
+            return fail(u"object index %1 out of range (table of %2)"_s.arg(index).arg(m_slots.size()));
+        if (!m_slots.isLive(index))
+            return fail(u"object index %1 names no object"_s.arg(index));
+        if (release)
+            m_slots.release(index);
+        return true;
     }
 
     bool decodeBitmap(qsizetype fromWord)
@@ -251,7 +186,7 @@ private:
     }
 
     WmfMetafile &m_metafile;
-    QList<bool> m_slots;
+    ObjectSlots m_slots;
     WmfRecord *m_record = nullptr;
     QString *m_why = nullptr;
     qint64 m_pixels = 0;
@@ -260,21 +195,11 @@ private:
 
 } // namespace
 
-qint16 WmfMetafile::s16(const WmfRecord &record, qsizetype i) const
-{
-    return qint16(u16(record, i));
-}
-
 quint16 WmfMetafile::u16(const WmfRecord &record, qsizetype i) const
 {
     if (i < 0 || i >= record.words || record.offset + 2 * (i + 1) > data.size())
         return 0;
     return u16At(data, record.offset + 2 * i);
-}
-
-quint32 WmfMetafile::u32(const WmfRecord &record, qsizetype i) const
-{
-    return u16(record, i) | quint32(u16(record, i + 1)) << 16;
 }
 
 QByteArrayView WmfMetafile::bytes(const WmfRecord &record, qsizetype word, qsizetype count) const
@@ -292,6 +217,19 @@ QImage WmfMetafile::bitmap(const WmfRecord &record) const
         return {};
     const auto image = BmpReader::readPackedDib(bytes(record, record.bitmap, 2 * (record.words - record.bitmap)), nullptr);
     return image ? *image : QImage();
+}
+
+QSize WmfMetafile::bitmapSize(const WmfRecord &record) const
+{
+    if (record.bitmap < 0)
+        return {};
+    return BmpReader::packedDibSize(bytes(record, record.bitmap, 2 * (record.words - record.bitmap)), nullptr).value_or(QSize());
+}
+
+QString WmfMetafile::where(qsizetype index, const WmfRecord &record)
+{
+    return u"record %1 (function %2) at byte %3: "_s.arg(index).arg(record.function, 4, 16, QChar(u'0'))
+        .arg(record.offset - kRecordHeaderWords * 2);
 }
 
 bool WmfReader::isWmf(QByteArrayView head)
@@ -347,19 +285,19 @@ std::optional<WmfMetafile> WmfReader::read(const QByteArray &data, QString *erro
         const quint32 size = u32At(data, offset);
         WmfRecord record;
         record.function = u16At(data, offset + 4);
-        const QString where = u"record %1 (function %2) at byte %3: "_s.arg(metafile.records.size())
-                                  .arg(record.function, 4, 16, QChar(u'0')).arg(offset);
+        record.offset = offset + kRecordHeaderWords * 2;
+        // Named only when it fails: a metafile may hold a million records.
+        const auto where = [&] { return WmfMetafile::where(metafile.records.size(), record); };
         if (size < quint32(kRecordHeaderWords))
-            return failed(where + u"size of %1 words is below the 3-word header"_s.arg(size));
+            return failed(where() + u"size of %1 words is below the 3-word header"_s.arg(size));
         if (qint64(size) * 2 > data.size() - offset)
-            return failed(where + u"size of %1 words runs past the end of the data"_s.arg(size));
+            return failed(where() + u"size of %1 words runs past the end of the data"_s.arg(size));
         if (metafile.records.size() >= kMaxRecords)
             return failed(u"more than %1 records"_s.arg(kMaxRecords));
-        record.offset = offset + kRecordHeaderWords * 2;
         record.words = qsizetype(size) - kRecordHeaderWords;
         QString why;
         if (!checker.check(record, &why))
-            return failed(where + why);
+            return failed(where() + why);
         offset += qsizetype(size) * 2;
         ended = record.function == Eof;
         metafile.records.append(record);
@@ -371,9 +309,9 @@ std::optional<WmfMetafile> WmfReader::read(const QByteArray &data, QString *erro
         std::optional<QSize> extent;
         for (const WmfRecord &record : std::as_const(metafile.records)) {
             if (record.function == SetWindowOrg && !origin)
-                origin = QPoint(metafile.s16(record, 1), metafile.s16(record, 0));
+                origin = std::get<PointFields>(*readFields(metafile, record, nullptr)).point.toPoint();
             else if (record.function == SetWindowExt && !extent)
-                extent = QSize(metafile.s16(record, 1), metafile.s16(record, 0));
+                extent = std::get<PointFields>(*readFields(metafile, record, nullptr)).extent().toSize();
         }
         if (!extent || extent->width() == 0 || extent->height() == 0)
             return failed(u"no placeable header and no window extent to size the picture by"_s);

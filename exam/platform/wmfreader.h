@@ -18,6 +18,7 @@ struct WmfRecord
     qsizetype offset = 0; // of the first parameter word
     qsizetype words = 0;  // parameter words
     qsizetype bitmap = -1; // the word where a bitmap record's checked packed bitmap starts, or -1
+    int object = -1; // the slot of the object table that a record creating an object fills, or -1
 };
 
 // A metafile whose records have been checked: every count fits its record, every object index
@@ -34,15 +35,16 @@ struct WmfMetafile
     int objectCount = 0;
     QList<WmfRecord> records;
 
-    // Parameter word i of a record, read as signed or unsigned (0 beyond the record).
-    qint16 s16(const WmfRecord &record, qsizetype i) const;
+    // Parameter word i of a record (0 beyond the record); its fields are read by wmf::readFields.
     quint16 u16(const WmfRecord &record, qsizetype i) const;
-    // Two words from word i, low word first.
-    quint32 u32(const WmfRecord &record, qsizetype i) const;
     // Bytes of the parameters from word i on (count clipped to the record).
     QByteArrayView bytes(const WmfRecord &record, qsizetype word, qsizetype count) const;
     // The decoded bitmap of a bitmap record; null where it has none or memory runs out.
     QImage bitmap(const WmfRecord &record) const;
+    // The size in pixels of a bitmap record's bitmap, read from its header; empty where it has none.
+    QSize bitmapSize(const WmfRecord &record) const;
+    // "record N (function F) at byte B: ", how an error names the record at that index.
+    static QString where(qsizetype index, const WmfRecord &record);
 };
 
 // Checks a metafile (placeable or standard header) and yields its records.

@@ -1,3 +1,4 @@
+#include "exam/platform/picture.h"
 #include "exam/platform/wmfplayer.h"
 #include "exam/platform/wmfreader.h"
 
@@ -14,7 +15,6 @@ namespace {
 constexpr double kLogicalDpi = 96;
 // A metafile without a placeable header states no units per inch; take its window in twips.
 constexpr double kAssumedUnitsPerInch = 1440;
-constexpr int kMaxSide = 8000;
 
 } // namespace
 
@@ -41,15 +41,23 @@ int main(int argc, char *argv[])
     const double unitsPerInch = metafile->placeable ? metafile->unitsPerInch : kAssumedUnitsPerInch;
     const QSize size(qRound(metafile->bounds.width() * kLogicalDpi / unitsPerInch),
                      qRound(metafile->bounds.height() * kLogicalDpi / unitsPerInch));
-    if (size.isEmpty() || size.width() > kMaxSide || size.height() > kMaxSide) {
+    if (!platform::Picture::fitsSizeLimit(size, &error)) {
+        err << args[1] << ": " << error << '\n';
+        return 1;
+    }
+    if (size.isEmpty()) {
         err << args[1] << ": natural size " << size.width() << " x " << size.height() << " cannot be drawn\n";
         return 1;
     }
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    platform::WmfPlayer::play(*metafile, painter, QRectF(image.rect()));
+    const bool finished = platform::WmfPlayer::play(*metafile, painter, QRectF(image.rect()), &error);
     painter.end();
+    if (!finished) {
+        err << args[1] << ": " << error << '\n';
+        return 1;
+    }
     if (!image.save(args[2], "PNG")) {
         err << args[2] << ": cannot be written\n";
         return 1;
