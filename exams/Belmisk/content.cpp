@@ -1,6 +1,7 @@
 #include "exams/Belmisk/content.h"
 
 #include "exam/questiontemplate.h"
+#include "exams/styles.h"
 
 namespace exams {
 
@@ -8,19 +9,7 @@ namespace {
 
 using namespace exam;
 
-constexpr FontSpec kArial18Bold{.face = "Arial", .size = 18, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1575Bold{.face = "Arial", .size = 15.75, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1575BoldUnderlined{
-    .face = "Arial", .size = 15.75, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArial1425Bold{.face = "Arial", .size = 14.25, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1425Regular{.face = "Arial", .size = 14.25, .weight = 400, .charset = 178};
-constexpr FontSpec kSansSerif975{.face = "MS Sans Serif", .size = 9.75, .weight = 400, .charset = 178};
-constexpr FontSpec kStartFont{.face = "Bookman Old Style", .size = 36, .weight = 600, .charset = 0};
-constexpr FontSpec kStartFontLight{.face = "Bookman Old Style", .size = 36, .weight = 300, .charset = 0};
-
-constexpr StoredColor kScreenGreen = 0x00C0FFC0u;
 constexpr StoredColor kPureYellow = 0x0000FFFFu;
-constexpr StoredColor kDarkBlue = 0x00400000u;
 
 // One paper texture, large enough for the widest screen, serves all screens but the title.
 constexpr const char *kBackground = "background-834x559.bmp";
@@ -38,10 +27,8 @@ constexpr std::array<AnswerDesign, 4> pictures(const char *a, const char *b, con
 
 constexpr ControlDesign kTitleControls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {360, 6960, 2775, 1455},
-     .caption = "START", .font = kStartFont},
+     .caption = "START", .font = kBookman36SemiBold},
 };
-constexpr PropertySet kStartBlink1[] = {{.control = "Command1", .text = "START"}};
-constexpr PropertySet kStartBlink2[] = {{.control = "Command1", .text = "إبــــدأ"}};
 
 constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {240, 1080, 8415, 2895},
@@ -49,16 +36,15 @@ constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {4080, 4200, 4215, 2535},
      .picture = "target.wmf"},
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {240, 6120, 2775, 1215},
-     .caption = "START", .font = kStartFont},
+     .caption = "START", .font = kBookman36SemiBold},
 };
 
 // The section 2 intro says what the letters of the comparison problems stand for, one letter a
 // line in labels beside its start button.
-constexpr FontSpec kLegendFont{.face = "Arial", .size = 12, .weight = 700, .charset = 178};
 constexpr ControlDesign legendLine(const char *name, int top, const char *caption)
 {
     return {.kind = ControlKind::Label, .name = name, .rect = {3120, top, 5355, 390}, .caption = caption,
-            .font = kLegendFont, .backStyle = 0, .foreColor = kDarkBlue};
+            .font = kArial12Bold, .backStyle = 0, .foreColor = kDarkBlue};
 }
 
 constexpr ControlDesign kIntro2Controls[] = {
@@ -71,7 +57,7 @@ constexpr ControlDesign kIntro2Controls[] = {
     legendLine("Label3", 6540, "(ج) الكميتان متساويتان"),
     legendLine("Label4", 6930, "(د) المعطيات لا تكفي للمقارنة"),
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {120, 5760, 2775, 1575},
-     .caption = "START", .font = kStartFontLight},
+     .caption = "START", .font = kBookman36Light},
 };
 
 // --- Question screens ------------------------------------------------------------------
@@ -132,7 +118,7 @@ constexpr QuestionDesign kQuestions[] = {
      .answers = withBackColor(withFont(pictures("q08-option1.jpg", "q08-option2.jpg",
                                                 "q08-option3.jpg", "q08-option4.jpg"),
                                        kArial1425Regular),
-                              kScreenGreen),
+                              kPaleGreen),
      .arrangement = Arrangement::Grid, .answerHeight = 855, .key = 2,
      .picture = kBackground, .icon = kQuestionIcon},
     // Question 9, Form11
@@ -360,48 +346,38 @@ constexpr AssetDesign kAssets[] = {
 
 constexpr ExamContent kContent{
     .name = "Belmisk",
-    .title = {.window = {.caption = "Belmisk", .size = {10620, 8550}, .backColor = 0x00C0E0FFu,
+    .title = {.window = {.caption = "Belmisk", .size = {10620, 8550}, .backColor = kTitleScreenColor,
                          .picture = "title.wmf", .icon = "icon-pages.ico"},
               .controls = kTitleControls,
-              .blink = BlinkDesign{.phase1 = kStartBlink1, .phase2 = kStartBlink2}},
+              .blink = BlinkDesign{.phase1 = kStartReadsStart, .phase2 = kStartReadsArabic}},
     .intro1 = {.window = {.caption = "أولا:مسائل الاختيار من متعدد", .size = {8880, 7470},
                           .picture = kBackground, .icon = "icon-abc.ico"},
                .controls = kIntro1Controls},
-    .intro2 = {.window = {.caption = "ثانيا:مسائل المقارنات", .size = {8715, 7440},
+    .intro2 = {.window = {.caption = kComparisonIntroCaption, .size = {8715, 7440},
                           .picture = kBackground, .icon = "icon-question.ico"},
                .controls = kIntro2Controls,
-               .blink = BlinkDesign{.phase1 = kStartBlink1, .phase2 = kStartBlink2}},
+               .blink = BlinkDesign{.phase1 = kStartReadsStart, .phase2 = kStartReadsArabic}},
     .questionStyle = {.titleFont = kArial1575BoldUnderlined,
-                      .titleForeColor = 0x00000080u,
+                      .titleForeColor = kMaroon,
                       .answerFont = kArial18Bold,
-                      .answerBackColor = 0x0080FFFFu,
-                      .next = {.caption = "Next >>", .width = 1215, .font = kSansSerif975},
-                      .back = {.caption = "<< Back", .width = 1215, .font = kSansSerif975},
-                      .retry = {.caption = "Try again", .width = 1215, .font = kSansSerif975},
-                      .result = {.caption = "ٍShow Result", .width = 1695, .font = kSansSerif975},
-                      .buttonLabels = ButtonLabelsDesign{
-                          .font = kArial1575Bold,
-                          .foreColor = kDarkBlue,
-                          .next = {.caption = "التــالي", .width = 1455},
-                          .back = {.caption = "الســـابق", .width = 1455},
-                          .retry = {.caption = "إعادة المحاولة", .width = 1575},
-                          .result = {.caption = "النتيجة و الحلول الصحيحة", .width = 2895}}},
+                      .answerBackColor = kLightYellow,
+                      .next = kEnglishNext,
+                      .back = kEnglishBack,
+                      .retry = kEnglishRetry,
+                      .result = kEnglishResult,
+                      .buttonLabels = kArabicButtonLabels},
     .questions = std::span<const QuestionDesign, kQuestionCount>(kQuestions),
-    .result = {.window = {.caption = "النتيجة النهائيــــــــــــــــة", .size = {12510, 8385},
+    .result = {.window = {.caption = kResultCaption, .size = {12510, 8385},
                           .picture = kBackground, .icon = "icon-folder.ico"},
-               .headingBackColor = 0x00C0C000u,
-               .halfHeadingFont = {.face = "Arabic Typesetting", .size = 26.25, .weight = 700,
-                                   .underline = true, .charset = 178},
-               .valueCellColor = kScreenGreen,
+               .headingBackColor = kTeal,
+               .halfHeadingFont = kArabicTypesetting2625BoldUnderlined,
+               .valueCellColor = kPaleGreen,
                .totalButton = {.kind = ControlKind::CommandButton, .name = "Command1",
                                .rect = {7680, 6840, 4455, 855},
-                               .caption = "إضغط هنا للحصول على النتيجة الكلية",
-                               .font = {.face = "Arabic Typesetting", .size = 24, .weight = 700,
-                                        .charset = 178}},
+                               .caption = kTotalButtonCaption, .font = kArabicTypesetting24Bold},
                .totalLabel = {.kind = ControlKind::Label, .name = "Label124",
                               .rect = {6360, 6360, 1215, 855},
-                              .font = {.face = "Arabic Typesetting", .size = 26.25,
-                                       .weight = 700, .underline = true, .charset = 178},
+                              .font = kArabicTypesetting2625BoldUnderlined,
                               .backStyle = 0},
                .furtherControls = kResultFurther,
                .onLoad = kResultLoad,

@@ -1,6 +1,7 @@
 #include "exams/Qorvane/content.h"
 
 #include "exam/questiontemplate.h"
+#include "exams/styles.h"
 
 namespace exams {
 
@@ -8,29 +9,15 @@ namespace {
 
 using namespace exam;
 
-constexpr FontSpec kArial18Bold{.face = "Arial", .size = 18, .weight = 700, .charset = 178};
-constexpr FontSpec kArial18Regular{.face = "Arial", .size = 18, .weight = 400, .charset = 178};
-constexpr FontSpec kArial1575Bold{.face = "Arial", .size = 15.75, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1575BoldUnderlined{
-    .face = "Arial", .size = 15.75, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArial18BoldUnderlined{
-    .face = "Arial", .size = 18, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArabicTransparent1125Bold{
-    .face = "Arabic Transparent", .size = 11.25, .weight = 700, .charset = 178};
-constexpr FontSpec kSansSerif975{.face = "MS Sans Serif", .size = 9.75, .weight = 400, .charset = 178};
-constexpr FontSpec kSansSerif12Bold{.face = "MS Sans Serif", .size = 12, .weight = 700, .charset = 178};
-
-constexpr StoredColor kPictureButtonColor = 0x0080FFFFu;
+// The answer buttons that show option pictures.
+constexpr StoredColor kPictureButtonColor = kLightYellow;
 
 // --- Title screen and intro screens ------------------------------------------------------
 
 constexpr ControlDesign kTitleControls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {240, 6840, 2775, 1455},
-     .caption = "START",
-     .font = {.face = "Bookman Old Style", .size = 27.75, .weight = 600, .charset = 0}},
+     .caption = "START", .font = kBookman2775SemiBold},
 };
-constexpr PropertySet kTitleBlink1[] = {{.control = "Command1", .text = "START"}};
-constexpr PropertySet kTitleBlink2[] = {{.control = "Command1", .text = "إبــــدأ"}};
 
 constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {360, 480, 8175, 3015},
@@ -38,7 +25,7 @@ constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {4920, 3720, 3615, 3015},
      .picture = "target.wmf"},
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {240, 5520, 2535, 1335},
-     .caption = "START", .font = {.face = "MS Sans Serif", .size = 24, .weight = 700, .charset = 178}},
+     .caption = "START", .font = kSansSerif24Bold},
 };
 
 constexpr ControlDesign kIntro2Controls[] = {
@@ -47,8 +34,7 @@ constexpr ControlDesign kIntro2Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {840, 4200, 6855, 1815},
      .picture = "legend.bmp"},
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {240, 6240, 1935, 975},
-     .caption = "Start",
-     .font = {.face = "MS Sans Serif", .size = 13.5, .weight = 700, .charset = 178}},
+     .caption = "Start", .font = kSansSerif135Bold},
 };
 
 // --- Question screens ------------------------------------------------------------------
@@ -255,19 +241,6 @@ constexpr QuestionDesign kQuestions[] = {
 static_assert(std::size(kQuestions) == kQuestionCount);
 static_assert(keysValid(kQuestions));
 
-// --- Result screen ---------------------------------------------------------------------
-
-constexpr PropertySet kResultLoad[] = {
-    {.control = "Label125", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kResultTotal[] = {
-    {.control = "Label125", .property = Property::Visible, .value = 1}};
-constexpr PropertySet kResultBlink1[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 1},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 1}};
-constexpr PropertySet kResultBlink2[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 0},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 0}};
-
 // --- Assets ----------------------------------------------------------------------------
 
 constexpr AssetDesign kAssets[] = {
@@ -330,43 +303,41 @@ constexpr AssetDesign kAssets[] = {
 
 constexpr ExamContent kContent{
     .name = "Qorvane",
-    .title = {.window = {.caption = "Qorvane", .size = {10620, 8550}, .backColor = 0x00C0E0FFu,
+    .title = {.window = {.caption = "Qorvane", .size = {10620, 8550}, .backColor = kTitleScreenColor,
                          .picture = "title.wmf", .icon = "icon-page.ico"},
               .controls = kTitleControls,
-              .blink = BlinkDesign{.phase1 = kTitleBlink1, .phase2 = kTitleBlink2}},
+              .blink = BlinkDesign{.phase1 = kStartReadsStart, .phase2 = kStartReadsArabic}},
     .intro1 = {.window = {.caption = "أولا:الاختيار من متعدد", .size = {8880, 7020},
                           .picture = "background-837x559.bmp", .icon = "icon-abc.ico"},
                .controls = kIntro1Controls},
-    .intro2 = {.window = {.caption = "ثانيا:مسائل المقارنات", .size = {8715, 7335},
+    .intro2 = {.window = {.caption = kComparisonIntroCaption, .size = {8715, 7335},
                           .picture = "background-837x560.bmp", .icon = "icon-exclamation.ico"},
                .controls = kIntro2Controls},
     .questionStyle = {.titleFont = kArial1575BoldUnderlined,
-                      .titleForeColor = 0x00000080u,
+                      .titleForeColor = kMaroon,
                       .answerFont = kArial18Bold,
-                      .answerBackColor = 0x00C0FFFFu,
-                      .next = {.caption = "التالي >>", .font = kSansSerif975},
-                      .back = {.caption = "<< السابق", .font = kSansSerif975},
-                      .retry = {.caption = "أعد المحاولة", .font = kSansSerif975},
-                      .result = {.caption = "النتيجة و الحلول الصحيحة", .width = 2895,
+                      .answerBackColor = kPaleYellow,
+                      .next = kArabicNext,
+                      .back = kArabicBack,
+                      .retry = kArabicRetry,
+                      .result = {.caption = kResultButtonCaption, .width = 2895,
                                  .height = 615, .font = kSansSerif12Bold}},
     .questions = std::span<const QuestionDesign, kQuestionCount>(kQuestions),
-    .result = {.window = {.caption = "النتيجة النهائيــــــــــــــــة", .size = {11880, 8355},
+    .result = {.window = {.caption = kResultCaption, .size = {11880, 8355},
                           .picture = "background-837x559.bmp", .icon = "icon-folder.ico"},
-               .headingBackColor = 0x00C0C000u,
+               .headingBackColor = kTeal,
                .halfHeadingFont = kArial18BoldUnderlined,
-               .valueCellColor = 0x00C0FFC0u,
+               .valueCellColor = kPaleGreen,
                .totalButton = {.kind = ControlKind::CommandButton, .name = "Command1",
                                .rect = {6600, 6480, 5055, 975},
-                               .caption = "إضغط هنا للحصول على النتيجة الكلية",
-                               .font = {.face = "Arabic Typesetting", .size = 26.25,
-                                        .weight = 400, .charset = 178}},
+                               .caption = kTotalButtonCaption, .font = kArabicTypesetting2625Regular},
                .totalLabel = {.kind = ControlKind::Label, .name = "Label125",
                               .rect = {4560, 6600, 1935, 735}, .font = kArial18Bold,
-                              .backColor = 0x0080C0FFu},
-               .onLoad = kResultLoad,
-               .onTotal = kResultTotal,
+                              .backColor = kLightOrange},
+               .onLoad = kTotalLabelHidden,
+               .onTotal = kTotalLabelShown,
                .retryLeft = 2160, .retryTop = 7440, .exitLeft = 120, .exitTop = 7440,
-               .blink = {.phase1 = kResultBlink1, .phase2 = kResultBlink2}},
+               .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = "icon-cardindex.ico",
     .assets = kAssets,
 };

@@ -1,6 +1,7 @@
 #include "exams/Tandrel/content.h"
 
 #include "exam/questiontemplate.h"
+#include "exams/styles.h"
 
 namespace exams {
 
@@ -8,29 +9,18 @@ namespace {
 
 using namespace exam;
 
-constexpr FontSpec kArial18Bold{.face = "Arial", .size = 18, .weight = 700, .charset = 178};
-constexpr FontSpec kArial18BoldUnderlined{
-    .face = "Arial", .size = 18, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArial1575Bold{.face = "Arial", .size = 15.75, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1575BoldUnderlined{
-    .face = "Arial", .size = 15.75, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArial1425Bold{.face = "Arial", .size = 14.25, .weight = 700, .charset = 178};
-constexpr FontSpec kArial1425Regular{.face = "Arial", .size = 14.25, .weight = 400, .charset = 178};
-constexpr FontSpec kSansSerif975{.face = "MS Sans Serif", .size = 9.75, .weight = 400, .charset = 178};
-constexpr FontSpec kSansSerif24Bold{.face = "MS Sans Serif", .size = 24, .weight = 700, .charset = 178};
-
 constexpr const char *kBackground = "background-833x567.bmp";
 
 // --- Title screen and intro screens ------------------------------------------------------
 
 constexpr ControlDesign kTitleControls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {360, 6720, 3015, 1695},
-     .caption = "Start",
-     .font = {.face = "Arial", .size = 36, .weight = 700, .underline = true, .charset = 178}},
+     .caption = "Start", .font = kArial36BoldUnderlined},
 };
+// The title screen and the first intro write the Arabic word with one stroke fewer.
+constexpr const char *kShortArabicStart = "إبـــدأ";
 // The design caption "Start" shows only until the first tick.
-constexpr PropertySet kTitleBlink1[] = {{.control = "Command1", .text = "إبـــدأ"}};
-constexpr PropertySet kTitleBlink2[] = {{.control = "Command1", .text = "START"}};
+constexpr PropertySet kTitleReadsArabic[] = {{.control = "Command1", .text = kShortArabicStart}};
 
 constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {600, 720, 7815, 2655},
@@ -41,11 +31,8 @@ constexpr ControlDesign kIntro1Controls[] = {
      .caption = "START", .font = kSansSerif24Bold},
 };
 // The target is hidden while the button reads "START" and shown while it reads the Arabic word.
-constexpr PropertySet kIntro1Blink1[] = {
-    {.control = "Command1", .text = "START"},
-    {.control = "Image2", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kIntro1Blink2[] = {
-    {.control = "Command1", .text = "إبـــدأ"},
+constexpr PropertySet kIntro1ReadsArabic[] = {
+    {.control = "Command1", .text = kShortArabicStart},
     {.control = "Image2", .property = Property::Visible, .value = 1}};
 
 constexpr ControlDesign kIntro2Controls[] = {
@@ -56,12 +43,6 @@ constexpr ControlDesign kIntro2Controls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {3120, 5760, 2655, 1335},
      .caption = "START", .font = kSansSerif24Bold},
 };
-constexpr PropertySet kIntro2Blink1[] = {
-    {.control = "Command1", .text = "START"},
-    {.control = "Image2", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kIntro2Blink2[] = {
-    {.control = "Command1", .text = "إبــــدأ"},
-    {.control = "Image2", .property = Property::Visible, .value = 1}};
 
 // --- Question screens ------------------------------------------------------------------
 
@@ -272,15 +253,8 @@ static_assert(keysValid(kQuestions));
 // The caption beside the "=" button; it lies behind the template's controls.
 constexpr ControlDesign kResultFurther[] = {
     {.kind = ControlKind::Label, .name = "Label124", .rect = {6480, 6480, 4455, 495},
-     .caption = "النتيـــــــجة النهائية", .font = kArial18BoldUnderlined, .backColor = 0x00C0FFFFu},
+     .caption = "النتيـــــــجة النهائية", .font = kArial18BoldUnderlined, .backColor = kPaleYellow},
 };
-// The total label is visible from the start, so its frame blinks from the first tick.
-constexpr PropertySet kResultBlink1[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 1},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 1}};
-constexpr PropertySet kResultBlink2[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 0},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 0}};
 
 // --- Assets ----------------------------------------------------------------------------
 
@@ -347,50 +321,43 @@ constexpr AssetDesign kAssets[] = {
 
 constexpr ExamContent kContent{
     .name = "Tandrel",
-    .title = {.window = {.caption = "Tandrel", .size = {10620, 8550}, .backColor = 0x00C0E0FFu,
+    .title = {.window = {.caption = "Tandrel", .size = {10620, 8550}, .backColor = kTitleScreenColor,
                          .picture = "title.wmf", .icon = "icon-notepad.ico"},
               .controls = kTitleControls,
-              .blink = BlinkDesign{.phase1 = kTitleBlink1, .phase2 = kTitleBlink2}},
+              .blink = BlinkDesign{.phase1 = kTitleReadsArabic, .phase2 = kStartReadsStart}},
     .intro1 = {.window = {.caption = "أولا:الاختيار من متعدد", .size = {8880, 7470},
                           .picture = kBackground, .icon = "icon-abc.ico"},
                .controls = kIntro1Controls,
-               .blink = BlinkDesign{.phase1 = kIntro1Blink1, .phase2 = kIntro1Blink2}},
-    .intro2 = {.window = {.caption = "ثانيا:مسائل المقارنات", .size = {8715, 7335},
+               .blink = BlinkDesign{.phase1 = kStartReadsStartPictureHidden, .phase2 = kIntro1ReadsArabic}},
+    .intro2 = {.window = {.caption = kComparisonIntroCaption, .size = {8715, 7335},
                           .picture = kBackground, .icon = "icon-question.ico"},
                .controls = kIntro2Controls,
-               .blink = BlinkDesign{.phase1 = kIntro2Blink1, .phase2 = kIntro2Blink2}},
+               .blink = BlinkDesign{.phase1 = kStartReadsStartPictureHidden, .phase2 = kStartReadsArabicPictureShown}},
     .questionStyle = {.titleFont = kArial1575BoldUnderlined,
-                      .titleForeColor = 0x00C0FFFFu,
+                      .titleForeColor = kPaleYellow,
                       .answerFont = kArial18Bold,
-                      .answerBackColor = 0x0080FFFFu,
-                      .next = {.caption = "Next >>", .width = 1215, .font = kSansSerif975},
-                      .back = {.caption = "<< Back", .width = 1215, .font = kSansSerif975},
-                      .retry = {.caption = "Try again", .width = 1215, .font = kSansSerif975},
-                      .result = {.caption = "ٍShow Result", .width = 1695, .font = kSansSerif975},
-                      .buttonLabels = ButtonLabelsDesign{
-                          .font = kArial1575Bold,
-                          .foreColor = 0x00400000u,
-                          .offset = 480,
-                          .next = {.caption = "التــالي", .width = 1455},
-                          .back = {.caption = "الســـابق", .width = 1455},
-                          .retry = {.caption = "إعادة المحاولة", .width = 1575},
-                          .result = {.caption = "النتيجة و الحلول الصحيحة", .width = 2895}}},
+                      .answerBackColor = kLightYellow,
+                      .next = kEnglishNext,
+                      .back = kEnglishBack,
+                      .retry = kEnglishRetry,
+                      .result = kEnglishResult,
+                      .buttonLabels = kArabicButtonLabels},
     .questions = std::span<const QuestionDesign, kQuestionCount>(kQuestions),
-    .result = {.window = {.caption = "النتيجة النهائيــــــــــــــــة", .size = {11880, 8475},
+    .result = {.window = {.caption = kResultCaption, .size = {11880, 8475},
                           .picture = kBackground, .icon = "icon-folder.ico"},
-               .headingBackColor = 0x00C0FFC0u,
+               .headingBackColor = kPaleGreen,
                .halfHeadingFont = kArial18BoldUnderlined,
-               .valueCellColor = 0x00FFFFC0u,
+               .valueCellColor = kPaleCyan,
                .totalButton = {.kind = ControlKind::CommandButton, .name = "Command1",
                                .rect = {5640, 6480, 615, 495}, .caption = "=",
-                               .font = {.face = "MS Sans Serif", .size = 18, .weight = 400,
-                                        .charset = 178}},
+                               .font = kSansSerif18Regular},
                .totalLabel = {.kind = ControlKind::Label, .name = "Label125",
                               .rect = {1920, 6480, 3495, 495}, .font = kArial18BoldUnderlined,
                               .backColor = 0x00FF80FFu},
                .furtherControls = kResultFurther,
                .retryLeft = 7320, .retryTop = 7560, .exitLeft = 2640, .exitTop = 7560,
-               .blink = {.phase1 = kResultBlink1, .phase2 = kResultBlink2}},
+               // The total label is visible from the start, so its frame blinks from the first tick.
+               .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = "icon-question.ico",
     .assets = kAssets,
 };

@@ -1,6 +1,7 @@
 #include "exams/Vospreth/content.h"
 
 #include "exam/questiontemplate.h"
+#include "exams/styles.h"
 
 namespace exams {
 
@@ -8,23 +9,13 @@ namespace {
 
 using namespace exam;
 
-constexpr FontSpec kArial18Bold{.face = "Arial", .size = 18, .weight = 700, .charset = 178};
-constexpr FontSpec kArial18Regular{.face = "Arial", .size = 18, .weight = 400, .charset = 178};
-constexpr FontSpec kArial1575BoldUnderlined{
-    .face = "Arial", .size = 15.75, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kArial18BoldUnderlined{
-    .face = "Arial", .size = 18, .weight = 700, .underline = true, .charset = 178};
-constexpr FontSpec kSansSerif975{.face = "MS Sans Serif", .size = 9.75, .weight = 400, .charset = 178};
-constexpr FontSpec kSansSerif12Bold{.face = "MS Sans Serif", .size = 12, .weight = 700, .charset = 178};
-constexpr FontSpec kSansSerif24Bold{.face = "MS Sans Serif", .size = 24, .weight = 700, .charset = 178};
-
 // One striped texture is the background of every screen but the title screen.
 constexpr const char *kBackground = "background.bmp";
 constexpr const char *kTick = "icon-tick.ico";
 constexpr const char *kTray = "icon-tray.ico";
 
 // All four answer buttons of a screen on which any button shows an option picture.
-constexpr StoredColor kPictureScreenColor = 0x0080FFFFu;
+constexpr StoredColor kPictureScreenColor = kLightYellow;
 
 // --- Title screen and intro screens ------------------------------------------------------
 
@@ -32,8 +23,6 @@ constexpr ControlDesign kTitleControls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {360, 7080, 2655, 1335},
      .caption = "START", .font = kSansSerif24Bold},
 };
-constexpr PropertySet kStartBlink1[] = {{.control = "Command1", .text = "START"}};
-constexpr PropertySet kStartBlink2[] = {{.control = "Command1", .text = "إبــــدأ"}};
 
 constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {600, 600, 7815, 3135},
@@ -43,13 +32,6 @@ constexpr ControlDesign kIntro1Controls[] = {
     {.kind = ControlKind::CommandButton, .name = "Command1", .rect = {240, 5880, 2655, 1335},
      .caption = "START", .font = kSansSerif24Bold},
 };
-// The target hides while the start button reads "START" and shows with the Arabic word.
-constexpr PropertySet kIntro1Blink1[] = {
-    {.control = "Command1", .text = "START"},
-    {.control = "Image2", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kIntro1Blink2[] = {
-    {.control = "Command1", .text = "إبــــدأ"},
-    {.control = "Image2", .property = Property::Visible, .value = 1}};
 
 constexpr ControlDesign kIntro2Controls[] = {
     {.kind = ControlKind::PictureBox, .name = "Image1", .rect = {600, 600, 7815, 2655},
@@ -60,9 +42,9 @@ constexpr ControlDesign kIntro2Controls[] = {
      .caption = "START", .font = kSansSerif24Bold},
 };
 // Only the legend flashes; the start button keeps "START".
-constexpr PropertySet kIntro2Blink1[] = {
+constexpr PropertySet kLegendShown[] = {
     {.control = "Image2", .property = Property::Visible, .value = 1}};
-constexpr PropertySet kIntro2Blink2[] = {
+constexpr PropertySet kLegendHidden[] = {
     {.control = "Image2", .property = Property::Visible, .value = 0}};
 
 // --- Question screens ------------------------------------------------------------------
@@ -273,19 +255,6 @@ constexpr QuestionDesign kQuestions[] = {
 static_assert(std::size(kQuestions) == kQuestionCount);
 static_assert(keysValid(kQuestions));
 
-// --- Result screen ---------------------------------------------------------------------
-
-constexpr PropertySet kResultLoad[] = {
-    {.control = "Label125", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kResultTotal[] = {
-    {.control = "Label125", .property = Property::Visible, .value = 1}};
-constexpr PropertySet kResultBlink1[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 1},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 1}};
-constexpr PropertySet kResultBlink2[] = {
-    {.control = "Label1", .property = Property::BorderStyle, .value = 0},
-    {.control = "Label125", .property = Property::BorderStyle, .value = 0}};
-
 // --- Assets ----------------------------------------------------------------------------
 
 constexpr AssetDesign kAssets[] = {
@@ -350,45 +319,44 @@ constexpr AssetDesign kAssets[] = {
 
 constexpr ExamContent kContent{
     .name = "Vospreth",
-    .title = {.window = {.caption = "Vospreth", .size = {10620, 8550}, .backColor = 0x00C0E0FFu,
+    .title = {.window = {.caption = "Vospreth", .size = {10620, 8550}, .backColor = kTitleScreenColor,
                          .picture = "title.wmf"},
               .controls = kTitleControls,
-              .blink = BlinkDesign{.phase1 = kStartBlink1, .phase2 = kStartBlink2}},
+              .blink = BlinkDesign{.phase1 = kStartReadsStart, .phase2 = kStartReadsArabic}},
     .intro1 = {.window = {.caption = "اولا:الاختيار من متعدد", .size = {8880, 7470},
                           .picture = kBackground, .icon = "icon-abc.ico"},
                .controls = kIntro1Controls,
-               .blink = BlinkDesign{.phase1 = kIntro1Blink1, .phase2 = kIntro1Blink2}},
-    .intro2 = {.window = {.caption = "ثانيا:مسائل المقارنات", .size = {8715, 7335},
+               // The target hides while the start button reads "START" and shows with the Arabic word.
+               .blink = BlinkDesign{.phase1 = kStartReadsStartPictureHidden, .phase2 = kStartReadsArabicPictureShown}},
+    .intro2 = {.window = {.caption = kComparisonIntroCaption, .size = {8715, 7335},
                           .picture = kBackground, .icon = "icon-exclamation.ico"},
                .controls = kIntro2Controls,
-               .blink = BlinkDesign{.phase1 = kIntro2Blink1, .phase2 = kIntro2Blink2}},
+               .blink = BlinkDesign{.phase1 = kLegendShown, .phase2 = kLegendHidden}},
     .questionStyle = {.titleFont = kArial1575BoldUnderlined,
                       .titleForeColor = 0x00008000u,
                       .answerFont = kArial18Bold,
-                      .answerBackColor = 0x00C0FFFFu,
-                      .next = {.caption = "التالي >>", .font = kSansSerif975},
-                      .back = {.caption = "<< السابق", .font = kSansSerif975},
-                      .retry = {.caption = "أعد المحاولة", .font = kSansSerif975},
-                      .result = {.caption = "النتيجة و الحلول الصحيحة", .width = 3015,
+                      .answerBackColor = kPaleYellow,
+                      .next = kArabicNext,
+                      .back = kArabicBack,
+                      .retry = kArabicRetry,
+                      .result = {.caption = kResultButtonCaption, .width = 3015,
                                  .height = 615, .font = kSansSerif12Bold}},
     .questions = std::span<const QuestionDesign, kQuestionCount>(kQuestions),
-    .result = {.window = {.caption = "النتيجة النهائيــــــــــــــــة", .size = {11880, 8370},
+    .result = {.window = {.caption = kResultCaption, .size = {11880, 8370},
                           .picture = kBackground},
-               .headingBackColor = 0x00C0C000u,
+               .headingBackColor = kTeal,
                .halfHeadingFont = kArial18BoldUnderlined,
-               .valueCellColor = 0x00FFFFC0u,
+               .valueCellColor = kPaleCyan,
                .totalButton = {.kind = ControlKind::CommandButton, .name = "Command1",
                                .rect = {6720, 6840, 4935, 855},
-                               .caption = "إضغط هنا للحصول على النتيجة الكلية",
-                               .font = {.face = "Arabic Typesetting", .size = 24,
-                                        .weight = 400, .charset = 178}},
+                               .caption = kTotalButtonCaption, .font = kArabicTypesetting24Regular},
                .totalLabel = {.kind = ControlKind::Label, .name = "Label125",
                               .rect = {4560, 6840, 1935, 855}, .font = kArial18Bold,
-                              .backColor = 0x0080C0FFu},
-               .onLoad = kResultLoad,
-               .onTotal = kResultTotal,
+                              .backColor = kLightOrange},
+               .onLoad = kTotalLabelHidden,
+               .onTotal = kTotalLabelShown,
                .retryLeft = 2160, .retryTop = 7440, .exitLeft = 120, .exitTop = 7440,
-               .blink = {.phase1 = kResultBlink1, .phase2 = kResultBlink2}},
+               .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = kTray,
     .assets = kAssets,
 };
