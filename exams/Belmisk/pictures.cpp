@@ -215,14 +215,14 @@ void drawPage(QPainter &p, const IconImage &icon, QRect page)
         p.drawLine(page.left() + 3, y, page.right() - 3 - (y % 2) * 3, y);
 }
 
-void iconPages(QPainter &p, const IconImage &icon)
+void drawPagesIcon(QPainter &p, const IconImage &icon)
 {
     drawPage(p, icon, QRect(10, 1, 19, 23));
     drawPage(p, icon, QRect(6, 4, 19, 23));
     drawPage(p, icon, QRect(2, 7, 19, 23));
 }
 
-void iconAbc(QPainter &p, const IconImage &icon)
+void drawAbcIcon(QPainter &p, const IconImage &icon)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -245,13 +245,13 @@ void iconAbc(QPainter &p, const IconImage &icon)
     }
 }
 
-void iconQuestion(QPainter &p, const IconImage &icon)
+void drawQuestionIcon(QPainter &p, const IconImage &icon)
 {
     drawSignOnDisc(p, QStringLiteral("?"), vga::white, ink(icon, vga::red), 24);
 }
 
 // A hand writing with a pencil in an open notebook.
-void iconPencil(QPainter &p, const IconImage &icon)
+void drawPencilIcon(QPainter &p, const IconImage &icon)
 {
     // The notebook: two pages with a spine in the middle and lines of writing.
     p.setPen(ink(icon, vga::black));
@@ -279,7 +279,7 @@ void iconPencil(QPainter &p, const IconImage &icon)
 }
 
 // An open yellow folder holding a written page.
-void iconFolder(QPainter &p, const IconImage &icon)
+void drawFolderIcon(QPainter &p, const IconImage &icon)
 {
     p.setPen(ink(icon, vga::black));
     p.setBrush(fill(icon, vga::olive));
@@ -292,9 +292,9 @@ void iconFolder(QPainter &p, const IconImage &icon)
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
 
-// The decorative lettering's style: an offset shadow, the letters shaded from their dark tone at
-// the edges to the light one across the middle, and a thin outline.
-LetteringStyle shadedLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
+// Glossy lettering: an offset shadow, the letters shaded from their dark tone at the edges to the
+// light one across the middle, and a thin outline.
+LetteringStyle glossyLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
 {
     return {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset};
 }
@@ -309,22 +309,22 @@ QFont bannerFont()
 
 // A section banner: the section's name in brown shaded letters over its number of questions in
 // gold letters with a grey shadow, on a transparent ground.
-void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QString &count)
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
     const LetteringLine lines[] = {
-        {title, top, shadedLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
+        {section, top, glossyLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
          bannerFont()},
         {count, bottom,
-         shadedLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
+         glossyLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
          bannerFont()},
     };
     writeLetteringLines(writer, lines);
 }
 
 // A blue quarter disc holding a white target of rings with a white arrow in its centre.
-void drawTarget(WmfWriter &writer, QSize box)
+void target(WmfWriter &writer, QSize box)
 {
     const QPoint corner(0, box.height());
     const int radius = std::min(box.width(), box.height()) * 97 / 100;
@@ -363,7 +363,7 @@ void drawTarget(WmfWriter &writer, QSize box)
 constexpr QPoint kCardCentre(2287, 430);
 
 // A grinning smiley face in a graduation cap holding up an orange-red card in its upper right.
-void drawClipart(WmfWriter &writer, QSize)
+void clipart(WmfWriter &writer, QSize)
 {
     const QColor outline(40, 20, 0);
     const QPoint face(1000, 1330);
@@ -417,7 +417,7 @@ void drawClipart(WmfWriter &writer, QSize)
 
 // The photograph, drawn as a scene: an office wall with a window, a long desk, and three people
 // wearing headsets in front of their screens, with the grain and softness of a photograph.
-QImage officePhotograph()
+QImage titlePhotograph()
 {
     QImage image(1254, 1024, QImage::Format_RGB32);
     QPainter p(&image);
@@ -515,15 +515,16 @@ QImage officePhotograph()
     return photographed(image, {.soften = false, .grain = 5, .seed = 0x7e1au});
 }
 
-void drawTitleArt(WmfWriter &writer, QSize box)
+// The title art: the photograph over the whole frame, the title over its upper third.
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
+    writer.stretchDib(QRect(QPoint(0, 0), box), titlePhotograph());
     const LetteringLine lines[] = {
         {QStringLiteral("اختبار القدرات الرياضية"), QRectF(600, 250, box.width() - 1200, 1150),
-         shadedLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
+         glossyLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
          bannerFont()},
         {QStringLiteral("Belmisk"), QRectF(3000, 1450, box.width() - 6000, 950),
-         shadedLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
+         glossyLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
          letteringFont(QStringLiteral("C059"), true)},
     };
     writeLetteringLines(writer, lines);
@@ -536,15 +537,15 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
-        drawBanner(w, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w, QSize box) {
-        drawBanner(w, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, drawClipart));
+    recipes.push_back(twipsRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, clipart));
     // A pale cream paper with a fine, even grain.
     addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
     recipes.push_back(legendRecipe({463, 96}, 56, 18));
@@ -552,19 +553,12 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
     addStatementPictures(recipes, kStatements, kStatementPanel);
     addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
-    const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                                  {{16, 16}, IcoWriter::Colors::Sixteen}};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"),
-                                     {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
-                                     iconAbc));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"),
-                                     {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                      {{32, 32}, IcoWriter::Colors::Sixteen},
-                                      {{32, 32}, IcoWriter::Colors::Two}},
-                                     iconQuestion));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPagesIcon)));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon},
+                                     drawQuestionIcon));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPencilIcon)));
+    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawFolderIcon)));
     return recipes;
 }
 

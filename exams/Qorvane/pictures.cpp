@@ -25,9 +25,9 @@ namespace {
 
 using namespace assetgen;
 
-// The title art's scene: an office of telephone agents wearing headsets at their screens, seen
-// down the room from behind the front row, daylight from windows on the left.
-class OfficeScene
+// The title art's photograph: an office of telephone agents wearing headsets at their screens,
+// seen down the room from behind the front row, daylight from windows on the left.
+class TitlePhotograph
 {
 public:
     static constexpr QSize kSize{1254, 1024};
@@ -309,10 +309,9 @@ private:
 
 // The title art: the office scene stretched over the whole frame, and over its upper three
 // fifths the program's name and what it tests in shaded letters with a shadow and an outline.
-void titleArt(WmfWriter &w)
+void titleArt(WmfWriter &writer, QSize box)
 {
-    constexpr QSize kBox(10833, 8313);
-    w.stretchDib(QRect(QPoint(0, 0), kBox), OfficeScene().draw());
+    writer.stretchDib(QRect(QPoint(0, 0), box), TitlePhotograph().draw());
     // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
     const qreal middle = 10620 / 2.0;
     const LetteringLine lines[] = {
@@ -326,12 +325,12 @@ void titleArt(WmfWriter &w)
          {bandedShade(QColor(230, 255, 190), QColor(90, 200, 60), QColor(20, 110, 30), 10), QColor(255, 255, 255), 40,
           QColor(10, 40, 10), QPoint(90, 90)}},
     };
-    writeLetteringLines(w, lines);
+    writeLetteringLines(writer, lines);
 }
 
-// A section banner on a transparent ground: the first line shaded from brown to gold with a
-// dark outline, the second in gold with a grey shadow.
-void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *second)
+// A section banner on a transparent ground: the section's name shaded from brown to gold with a
+// dark outline, its number of questions in gold with a grey shadow.
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const qreal margin = box.width() * 0.03;
     const LetteringStyle brown{bandedShade(QColor(110, 50, 10), QColor(190, 120, 30), QColor(250, 210, 90), 10),
@@ -339,14 +338,14 @@ void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *secon
     const LetteringStyle gold{bandedShade(QColor(255, 240, 150), QColor(240, 190, 40), QColor(200, 140, 10), 8),
                               QColor(150, 100, 0), 16, QColor(120, 120, 120), QPoint(70, 70)};
     const LetteringLine lines[] = {
-        {QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
-        {QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
+        {section, QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
+        {count, QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
     };
-    writeLetteringLines(w, lines);
+    writeLetteringLines(writer, lines);
 }
 
 // An archery target turned away to the right, its rings blue and white, an arrow in its centre.
-void target(WmfWriter &w)
+void target(WmfWriter &writer, QSize)
 {
     const QPointF centre(1600, 1850);
     QTransform turned;
@@ -355,7 +354,7 @@ void target(WmfWriter &w)
     turned.scale(0.62, 1.0);
     const QColor blue(20, 80, 200), navy(10, 30, 100), white(255, 255, 255);
     // Every part has the same navy outline.
-    auto outlined = [&w, navy](const QPainterPath &path, QColor colour) { fillSolid(w, path, colour, 30, navy); };
+    auto outlined = [&writer, navy](const QPainterPath &path, QColor colour) { fillSolid(writer, path, colour, 30, navy); };
     // The stand behind the face.
     const QColor leg(70, 120, 220);
     outlined(polygonShape(QPolygon({QPoint(1500, 2600), QPoint(1640, 2600), QPoint(1200, 3500), QPoint(1060, 3500)})), leg);
@@ -424,8 +423,9 @@ const StatementPicture kStatements[] = {
     {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
 };
 
-const QColor kLightOrange(255, 222, 173);
-const QColor kPaleYellow(255, 255, 204);
+// The figures of lengths and areas stand on light orange, those of angles on pale yellow.
+const QColor kMeasureFigureGround(255, 222, 173);
+const QColor kAngleFigureGround(255, 255, 204);
 
 QString cm(const char *length)
 {
@@ -437,7 +437,7 @@ QString cm(const char *length)
 QImage figure16()
 {
     const QPointF m(0, 0), x(-8, 0), y(-8, 6), z(3.6, 0), l(3.6, -2.7);
-    Figure f({271, 234}, kLightOrange, QRectF(-8, -2.7, 13.4, 8.7), 24);
+    Figure f({271, 234}, kMeasureFigureGround, QRectF(-8, -2.7, 13.4, 8.7), 24);
     f.line(x, y);
     f.line(y, l);
     f.line(x, z);
@@ -460,7 +460,7 @@ QImage figure16()
 QImage rectangleFigure(QSize size)
 {
     const QPointF z(0, 0), y(7, 0), x(7, 3), l(0, 3), m(3, 0);
-    Figure f(size, kLightOrange, QRectF(-1.1, 0, 8.1, 3), 28);
+    Figure f(size, kMeasureFigureGround, QRectF(-1.1, 0, 8.1, 3), 28);
     f.polyline({x, y, z, l, x});
     f.line(x, z);
     f.line(x, m);
@@ -497,7 +497,7 @@ QImage figure19()
             extent.setBottom(std::max(extent.bottom(), p.y()));
         }
     }
-    Figure f({251, 215}, kPaleYellow, extent, 14);
+    Figure f({251, 215}, kAngleFigureGround, extent, 14);
     for (std::size_t i = 0; i < count; ++i) {
         const QPointF vertex = corners[(i + 1) % count];
         const QPointF next = corners[(i + 2) % count];
@@ -519,7 +519,7 @@ QImage figure20()
 {
     const qreal half = 70 * M_PI / 180;
     const QPointF m(0, 0), x(std::cos(half), std::sin(half)), z(std::cos(half), -std::sin(half)), y(1 / std::cos(half), 0);
-    Figure f({268, 161}, kPaleYellow, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
+    Figure f({268, 161}, kAngleFigureGround, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
     f.circle(m, 1);
     f.line(y, x);
     f.line(y, z);
@@ -576,8 +576,9 @@ void printedPage(QPainter &p, QRectF page, bool two)
     p.setPen(vga::black);
 }
 
-void drawPageIcon(QPainter &p, bool two)
+void drawPageIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     printedPage(p, QRectF(12, 1, 17, 22), two);
     if (!two) {
         p.setBrush(vga::red);
@@ -586,8 +587,9 @@ void drawPageIcon(QPainter &p, bool two)
     hand(p, QPointF(7, 20), two);
 }
 
-void drawCardIndexIcon(QPainter &p, bool two)
+void drawCardIndexIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     // The cards stand in the open box; one is lifted out of it by the hand coming from the right.
     for (int i = 0; i < 4; ++i) {
         p.setBrush(vga::white);
@@ -612,8 +614,9 @@ void drawCardIndexIcon(QPainter &p, bool two)
     p.restore();
 }
 
-void drawPenIcon(QPainter &p, bool two)
+void drawPenIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     // A ballpoint pen lying from the lower left to the upper right.
     fillPolygon(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
     fillPolygon(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
@@ -622,8 +625,9 @@ void drawPenIcon(QPainter &p, bool two)
     fillPolygon(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
 }
 
-void drawWritingIcon(QPainter &p, bool two)
+void drawWritingIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     p.setBrush(vga::white);
     p.drawRect(QRectF(1, 8, 26, 20));
     p.setPen(two ? vga::black : vga::red);
@@ -642,8 +646,9 @@ void drawWritingIcon(QPainter &p, bool two)
     p.drawLine(QPointF(21, 21), QPointF(26, 21));
 }
 
-void drawFolderIcon(QPainter &p, bool two)
+void drawFolderIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     const QColor folder = two ? vga::white : vga::yellow;
     fillPolygon(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
     p.setBrush(vga::white);
@@ -655,19 +660,14 @@ void drawFolderIcon(QPainter &p, bool two)
     fillPolygon(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
 }
 
-void drawAbcIcon(QPainter &p, bool two)
+void drawAbcIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setBold(true);
     drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red, face);
     drawCapital(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue, face);
     drawCapital(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray, face);
-}
-
-Recipe icon(const char *name, std::vector<IconImage> images, void (*draw)(QPainter &, bool twoColours))
-{
-    return gridIconRecipe(QString::fromLatin1(name), std::move(images),
-                          [draw](QPainter &p, const IconImage &image) { draw(p, twoColours(image)); });
 }
 
 } // namespace
@@ -680,14 +680,14 @@ Recipes deliverableRecipes()
     // One paper texture serves every screen but the title screen, in three crops.
     addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
                        {{837, 559}, {837, 560}, {838, 561}});
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
-        sectionBanner(w, box, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, [](WmfWriter &w, QSize box) {
-        sectionBanner(w, box, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
     recipes.push_back(legendRecipe({614, 124}, 72, 24));
     addStatementPictures(recipes, kStatements);
     recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
@@ -698,17 +698,13 @@ Recipes deliverableRecipes()
     addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
         return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
     });
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(icon("icon-page.ico", {large, small}, drawPageIcon));
-    recipes.push_back(icon("icon-cardindex.ico", {large, small}, drawCardIndexIcon));
-    recipes.push_back(icon("icon-pen.ico", {large, small}, drawPenIcon));
-    recipes.push_back(icon("icon-writing.ico", {large, small}, drawWritingIcon));
-    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, large, largeTwo}, drawExclamationIcon));
-    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-page.ico"), {kLargeIcon, kSmallIcon}, drawPageIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-cardindex.ico"), {kLargeIcon, kSmallIcon}, drawCardIndexIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pen.ico"), {kLargeIcon, kSmallIcon}, drawPenIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-writing.ico"), {kLargeIcon, kSmallIcon}, drawWritingIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
     return recipes;
 }
 

@@ -286,7 +286,7 @@ const QSize kMetafileStatementBox(4365, 2026);
 
 // An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
 // even-odd shape so that the screen shows between them.
-void drawTarget(WmfWriter &writer, QSize box)
+void target(WmfWriter &writer, QSize box)
 {
     const QColor azure(0, 127, 255);
     const QPointF centre(box.width() * 0.44, box.height() * 0.58);
@@ -333,7 +333,7 @@ void drawTarget(WmfWriter &writer, QSize box)
 // The photograph: an office where people work at computer screens; the nearest, at the right in
 // front, wears a headset. Drawn as a scene, then given a camera's softness, grain and darker
 // corners.
-QImage officePhotograph()
+QImage titlePhotograph()
 {
     const QSize size(1254, 1024);
     QImage sharp(size, QImage::Format_RGB32);
@@ -488,24 +488,24 @@ QImage starPiece()
     return image;
 }
 
-// The decorative lettering's style: an offset shadow, the letters shaded from top to bottom
-// colour in bands, and a thin outline.
-LetteringStyle shadedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
+// Graded lettering: an offset shadow, the letters shaded from the top colour to the bottom one
+// in bands, and a thin outline.
+LetteringStyle gradedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
 {
     return {evenShade(top, bottom, 10), outline, 10, QColor(40, 20, 5), QPoint(shadowOffset, shadowOffset)};
 }
 
 // The title art: the photograph over nearly the whole frame, and over its upper half the title
 // in two large lines of shaded lettering and a shorter line below them, set off by star pieces.
-void drawTitleArt(WmfWriter &writer, QSize box)
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
+    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), titlePhotograph());
     const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
     const LetteringLine lines[] = {
-        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), shadedLettering(gold, red, brown, 70)},
-        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gradedLettering(gold, red, brown, 70)},
+        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gradedLettering(gold, red, brown, 70)},
         {QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
-         shadedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
+         gradedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
     };
     const QRectF third = writeLetteringLines(writer, lines)[2];
     const QImage star = starPiece();
@@ -516,19 +516,19 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 
 // A section banner: two centred lines of lettering shaded from orange to yellow, on a transparent
 // ground.
-void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
     const LetteringLine lines[] = {
-        {first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), shadedLettering(yellow, orange, outline, 45)},
-        {second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
-         shadedLettering(yellow, orange, outline, 45)},
+        {section, QRectF(150, 80, box.width() - 300, box.height() * 0.5), gradedLettering(yellow, orange, outline, 45)},
+        {count, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+         gradedLettering(yellow, orange, outline, 45)},
     };
     writeLetteringLines(writer, lines);
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
-const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+const PanelStyle kStatementPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 // The statements of one exam sheet are set at much the same size: the short ones no larger.
 constexpr qreal kStatementLargestFont = 38;
 
@@ -548,27 +548,23 @@ Recipes deliverableRecipes()
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
-    addStatementPictures(recipes, kStatements, kPanel, kStatementLargestFont);
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
+    addStatementPictures(recipes, kStatements, kStatementPanel, kStatementLargestFont);
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
     recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
-        drawBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
+        sectionBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
     }));
     recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
-        drawBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+        sectionBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
     for (const MetafileStatement &statement : kMetafileStatements)
-        recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kPanel));
+        recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kStatementPanel));
     addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {large, small}, drawNotepadIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {large, small}, drawPencilIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, drawAbcIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {large, small}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {kLargeIcon, kSmallIcon}, drawNotepadIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {kLargeIcon, kSmallIcon}, drawPencilIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {kLargeIcon, kLargeTwoColourIcon, {kLargeIcon.size, kLargeIcon.colors, 2}}, drawQuestionIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, drawFolderIcon));
     return recipes;
 }
 

@@ -20,7 +20,7 @@ namespace {
 using namespace assetgen;
 
 // Fine horizontal stripes: the top row dark, then two rows of each tone in turn.
-QImage background()
+QImage backgroundTexture()
 {
     QImage image(835, 560, QImage::Format_RGB32);
     const QRgb dark = qRgb(0xE4, 0xE4, 0xCA);
@@ -160,7 +160,7 @@ QImage figure20()
 // --- Window icons: drawn at 32 x 32 and scaled down, smoothed, on a transparent ground ----
 
 // A green tick beside a green-and-white chequered cone.
-void tickIcon(QPainter &painter, const IconImage &)
+void drawTickIcon(QPainter &painter, const IconImage &)
 {
     const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
     painter.save();
@@ -182,7 +182,7 @@ void tickIcon(QPainter &painter, const IconImage &)
 }
 
 // A hand laying a sheet of paper on a tray of papers.
-void trayIcon(QPainter &painter, const IconImage &)
+void drawTrayIcon(QPainter &painter, const IconImage &)
 {
     painter.setPen(QPen(Qt::black, 1));
     // The tray, seen from the front, with the edges of the papers in it.
@@ -226,7 +226,7 @@ QFont iconFont(const QString &family, qreal pixelSize, bool bold)
 
 // The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
 // black.
-void lettersIcon(QPainter &painter, const IconImage &icon)
+void drawAbcIcon(QPainter &painter, const IconImage &icon)
 {
     const bool two = twoColours(icon);
     const QColor a = two ? Qt::black : QColor(255, 0, 0);
@@ -432,11 +432,11 @@ QImage titlePhotograph()
     return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
-constexpr QSize kTitleBox(10833, 8313);
-
-void titleArt(WmfWriter &writer)
+// The title art: the photograph over the whole frame, the program's name and what it tests over
+// its upper half.
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(QPoint(0, 0), kTitleBox), titlePhotograph());
+    writer.stretchDib(QRect(QPoint(0, 0), box), titlePhotograph());
     const QColor shadow(30, 30, 40);
     const LetteringLine lines[] = {
         {QStringLiteral("Vospreth"), QRectF(1300, 500, 8200, 1700),
@@ -450,11 +450,9 @@ void titleArt(WmfWriter &writer)
 
 // --- Section banners and the target ------------------------------------------------------
 
-constexpr QSize kBanner1Box(9033, 2750);
-constexpr QSize kBanner2Box(8503, 2563);
-constexpr QSize kTargetBox(3417, 3600);
-
-void banner1(WmfWriter &writer)
+// The section banners: the section's name over its number of questions, each banner in its own
+// colours, on a transparent ground.
+void sectionBanner1(WmfWriter &writer, QSize)
 {
     const QColor shadow(60, 60, 60);
     const LetteringLine lines[] = {
@@ -466,7 +464,7 @@ void banner1(WmfWriter &writer)
     writeLetteringLines(writer, lines);
 }
 
-void banner2(WmfWriter &writer)
+void sectionBanner2(WmfWriter &writer, QSize)
 {
     const LetteringLine lines[] = {
         {QStringLiteral("ثانياً : مسائل المقارنات"), QRectF(300, 100, 7900, 1350),
@@ -478,7 +476,7 @@ void banner2(WmfWriter &writer)
 }
 
 // A blue target seen at an angle, on its stand, an arrow in its centre.
-void target(WmfWriter &writer)
+void target(WmfWriter &writer, QSize)
 {
     const QColor wood(90, 60, 30);
     strokeLine(writer, QPolygon({QPoint(1500, 2600), QPoint(1000, 3500)}), 90, wood);
@@ -509,11 +507,11 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), kTitleBox, kTwipsPerInch, titleArt));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), kBanner1Box, kTwipsPerInch, banner1));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
+    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, sectionBanner1));
+    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, sectionBanner2));
+    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
+    recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, backgroundTexture));
     recipes.push_back(legendRecipe({467, 96}, 56, 18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
@@ -527,16 +525,12 @@ Recipes deliverableRecipes()
         recipes.push_back(statementMetafileRecipe(statement.question, box, statement.lines, kStatementPanel, shownAspect));
     }
     addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
     constexpr IconEdges kSmooth = IconEdges::Smooth;
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {large, small}, tickIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {large, small}, trayIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, lettersIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {kLargeIcon, kSmallIcon}, drawTickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {kLargeIcon, kSmallIcon}, drawTrayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon, kSmooth));
     // Drawn on the grid's pixels, its ring stays whole in black and white.
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {kLargeIcon, kLargeTwoColourIcon, kLargeIcon}, drawExclamationIcon));
     return recipes;
 }
 

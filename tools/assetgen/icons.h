@@ -25,6 +25,12 @@ inline const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(1
     white(255, 255, 255);
 } // namespace vga
 
+// The images the deliverables' icons are made of: 32 x 32 and 16 x 16 in the sixteen colours, and
+// 32 x 32 in black and white.
+inline constexpr IconImage kLargeIcon{{32, 32}, IcoWriter::Colors::Sixteen};
+inline constexpr IconImage kSmallIcon{{16, 16}, IcoWriter::Colors::Sixteen};
+inline constexpr IconImage kLargeTwoColourIcon{{32, 32}, IcoWriter::Colors::Two};
+
 // Draws one image of an icon on the 32-unit design grid, whatever the image's size.
 using IconDrawing = std::function<void(QPainter &, const IconImage &)>;
 
