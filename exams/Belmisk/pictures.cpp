@@ -1,5 +1,6 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Belmisk/pictures.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/fontcheck.h"
@@ -537,28 +538,29 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &writer, QSize box) {
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &writer, QSize box) {
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, clipart));
+    recipes.push_back(twipsRecipe(exams::kClipart, clipart));
     // A pale cream paper with a fine, even grain.
-    addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
-    recipes.push_back(legendRecipe({463, 96}, 56, 18));
+    addBackgroundCrops(recipes, [](QSize size) { return paperTexture(size, QColor(240, 232, 208), 0xbe15u); },
+                       {exams::kBackground});
+    recipes.push_back(legendRecipe(exams::kLegend, 56, 18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
     addStatementPictures(recipes, kStatements, kStatementPanel);
     addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPagesIcon)));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon},
+    recipes.push_back(iconRecipe(fileNameOf(exams::kPagesIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPagesIcon)));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kQuestionIcon), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon},
                                      drawQuestionIcon));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPencilIcon)));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, scaledFrom32(drawFolderIcon)));
+    recipes.push_back(iconRecipe(fileNameOf(exams::kPencilIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPencilIcon)));
+    recipes.push_back(iconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawFolderIcon)));
     return recipes;
 }
 

@@ -1,5 +1,6 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Qorvane/pictures.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/icons.h"
@@ -313,7 +314,7 @@ void titleArt(WmfWriter &writer, QSize box)
 {
     writer.stretchDib(QRect(QPoint(0, 0), box), TitlePhotograph().draw());
     // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
-    const qreal middle = 10620 / 2.0;
+    const qreal middle = exams::kTitleScreenSize.width / 2.0;
     const LetteringLine lines[] = {
         {QStringLiteral("كورفان"), QRectF(middle - 2600, 250, 5200, 1750),
          {bandedShade(QColor(255, 236, 120), QColor(250, 160, 20), QColor(190, 60, 10), 12), QColor(90, 20, 0), 45,
@@ -678,17 +679,17 @@ Recipes deliverableRecipes()
 {
     Recipes recipes;
     // One paper texture serves every screen but the title screen, in three crops.
-    addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
-                       {{837, 559}, {837, 560}, {838, 561}});
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &writer, QSize box) {
+    addBackgroundCrops(recipes, [](QSize size) { return paperTexture(size, QColor(228, 215, 183), 0x51a7u); },
+                       {exams::kBackground1, exams::kBackground2, exams::kBackground3});
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, [](WmfWriter &writer, QSize box) {
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
-    recipes.push_back(legendRecipe({614, 124}, 72, 24));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(legendRecipe(exams::kLegend, 72, 24));
     addStatementPictures(recipes, kStatements);
     recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
     recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
@@ -698,13 +699,13 @@ Recipes deliverableRecipes()
     addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
         return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
     });
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-page.ico"), {kLargeIcon, kSmallIcon}, drawPageIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-cardindex.ico"), {kLargeIcon, kSmallIcon}, drawCardIndexIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pen.ico"), {kLargeIcon, kSmallIcon}, drawPenIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-writing.ico"), {kLargeIcon, kSmallIcon}, drawWritingIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, drawFolderIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon}, drawExclamationIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPageIcon), {kLargeIcon, kSmallIcon}, drawPageIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kCardIndexIcon), {kLargeIcon, kSmallIcon}, drawCardIndexIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPenIcon), {kLargeIcon, kSmallIcon}, drawPenIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kWritingIcon), {kLargeIcon, kSmallIcon}, drawWritingIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kExclamationIcon), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
     return recipes;
 }
 

@@ -1,5 +1,6 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Tandrel/pictures.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/icons.h"
@@ -540,31 +541,31 @@ Recipes deliverableRecipes()
 {
     Recipes recipes;
     // One sage-green damask serves every screen but the title screen, in two crops.
-    addBackgroundCrops(recipes, [] { return damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du); },
-                       {{833, 567}, {833, 570}});
+    addBackgroundCrops(recipes, [](QSize size) { return damaskTexture(size, QColor(154, 169, 140), 14, 0x7a4du); },
+                       {exams::kBackground1, exams::kBackground2});
     // The relation symbols of the section 2 intro.
-    recipes.push_back(legendRecipe({467, 96}, 60, 16));
+    recipes.push_back(legendRecipe(exams::kLegend, 60, 16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {264, 183}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
     recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
     addStatementPictures(recipes, kStatements, kStatementPanel, kStatementLargestFont);
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
         sectionBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
     for (const MetafileStatement &statement : kMetafileStatements)
         recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kStatementPanel));
     addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {kLargeIcon, kSmallIcon}, drawNotepadIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {kLargeIcon, kSmallIcon}, drawPencilIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {kLargeIcon, kLargeTwoColourIcon, {kLargeIcon.size, kLargeIcon.colors, 2}}, drawQuestionIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {kLargeIcon, kSmallIcon}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kNotepadIcon), {kLargeIcon, kSmallIcon}, drawNotepadIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPencilIcon), {kLargeIcon, kSmallIcon}, drawPencilIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kQuestionIcon), {kLargeIcon, kLargeTwoColourIcon, {kLargeIcon.size, kLargeIcon.colors, 2}}, drawQuestionIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, drawFolderIcon));
     return recipes;
 }
 

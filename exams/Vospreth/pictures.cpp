@@ -1,5 +1,6 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Vospreth/pictures.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/fontcheck.h"
 #include "tools/assetgen/icons.h"
@@ -20,9 +21,9 @@ namespace {
 using namespace assetgen;
 
 // Fine horizontal stripes: the top row dark, then two rows of each tone in turn.
-QImage backgroundTexture()
+QImage backgroundTexture(QSize size)
 {
-    QImage image(835, 560, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     const QRgb dark = qRgb(0xE4, 0xE4, 0xCA);
     const QRgb light = qRgb(0xF0, 0xF0, 0xE2);
     for (int y = 0; y < image.height(); ++y) {
@@ -507,12 +508,12 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, sectionBanner1));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, sectionBanner2));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, backgroundTexture));
-    recipes.push_back(legendRecipe({467, 96}, 56, 18));
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, sectionBanner1));
+    recipes.push_back(twipsRecipe(exams::kBanner2, sectionBanner2));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(bitmapRecipe(exams::kBackground, backgroundTexture));
+    recipes.push_back(legendRecipe(exams::kLegend, 56, 18));
     recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
     recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
     recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
@@ -526,11 +527,11 @@ Recipes deliverableRecipes()
     }
     addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
     constexpr IconEdges kSmooth = IconEdges::Smooth;
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {kLargeIcon, kSmallIcon}, drawTickIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {kLargeIcon, kSmallIcon}, drawTrayIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kTickIcon), {kLargeIcon, kSmallIcon}, drawTickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kTrayIcon), {kLargeIcon, kSmallIcon}, drawTrayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon, kSmooth));
     // Drawn on the grid's pixels, its ring stays whole in black and white.
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {kLargeIcon, kLargeTwoColourIcon, kLargeIcon}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kExclamationIcon), {kLargeIcon, kLargeTwoColourIcon, kLargeIcon}, drawExclamationIcon));
     return recipes;
 }
 
