@@ -1,6 +1,7 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
 #include "exams/Qorvane/pictures.h"
+#include "exams/Qorvane/questions.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/icons.h"
@@ -388,42 +389,6 @@ void target(WmfWriter &writer, QSize)
     }
 }
 
-// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
-// comma as decimal separator, a real minus sign, the opening words underlined.
-const StatementPicture kStatements[] = {
-    {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
-    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2}\nحيث س ≠ 0 ، فإن قيمة ص تساوي:"},
-    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص)\nحيث س ≠ 0 ، فإن ص تساوي:"},
-    {4, {583, 126}, "_إذا كان_ 4س^{2} + 20س + ل = (2س + م)^{2}\nفإن قيمة ل − م تساوي:"},
-    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص\nحيث س + ص ≠ 0 ، فإن ل بدلالة س ، ص تساوي:"},
-    {6, {667, 102}, "_إذا كان_ {frac|4|9} العدد 27 يساوي {frac|6|5} عدد ما ، فإن هذا العدد هو:"},
-    {7, {665, 100}, "العدد النسبي {frac|0,25 + 0,15|0,50} يساوي بالنسبة المئوية:"},
-    {8, {665, 102}, "_إذا كان_ {frac|س|2} + {frac|س|4} + {frac|س|8} = 14 ، فإن قيمة س تساوي:"},
-    {9, {666, 92}, "_إذا كان_ 3س + 2ص = 12 ، 4ص = 36\nفإن قيمة س^{2} تساوي:"},
-    {10, {665, 91}, "_إذا كان_ 2س + 5 = −25 ، −3ص − 6 = 48\nفإن قيمة س ص تساوي:"},
-    {11, {581, 135}, "_إذا كان_ س^{2} − 2س = 0 ، 2ص^{2} − ص = 0\nحيث س ، ص موجبان ، فإن قيمة {frac|س|ص} تساوي:"},
-    {12, {677, 126}, "_إذا كان_ (4س + 1)^{2} = 81 ، س > 0\nفإن قيمة س^{2} تساوي:"},
-    {13, {678, 125}, "_إذا كان_ س + ص + ع = 70 ، ص = 2س ، ع = 2ص\nفإن قيمة س تساوي:"},
-    // The right-hand side of the second equation is 0, so that x = 8, the stored key, follows.
-    {14, {521, 148}, "_إذا كان_ {frac|1|س} + {frac|1|ص} = {frac|1|4} ، {frac|1|س} − {frac|1|ص} = 0\nفإن قيمة س تساوي:"},
-    {15, {629, 124}, "_إذا كان_ 5س + 3ص = 35 ، {frac|س|ص} = {frac|2|5}\nفإن قيمة س تساوي:"},
-    {16, {317, 126}, "في الشكل المقابل:\nطول ل م بالسنتيمتر يساوي:"},
-    {17, {342, 161}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمساحة المثلث س م ع تساوي:"},
-    {18, {319, 149}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمحيط المثلث س م ع يساوي:"},
-    {19, {319, 150}, "في الشكل المقابل:\nمجموع قياسات الزوايا\nس ، ص ، ع ، ل ، م يساوي:"},
-    {20, {317, 135}, "في الشكل المقابل: ص س ، ص ع\nمماسان للدائرة م ،\nقياس الزاوية ص يساوي:"},
-    {21, {511, 139}, "_إذا كان_ س > 0 ، _قارن_ بين:\n40% من {frac|س|2}      و      75% من {frac|س|3}"},
-    {22, {511, 126}, "_إذا كان_ س^{3} = 7 ، _قارن_ بين:\nس^{6}      و      س^{3} + 42"},
-    {23, {606, 114}, "_إذا كان_ 2^{س} = 16 ، 2س + ص = 16\nفإن قيمة ص تساوي:"},
-    {24, {425, 138}, "_قارن_ بين:\n4 ÷ {frac|4|3}      و      1 ÷ {frac|1|3}"},
-    {25, {424, 138}, "_قارن_ بين:\n{paren|{frac|2|3}}^{−4}      و      {paren|{frac|3|2}}^{4}"},
-    {26, {558, 139}, "_قارن_ بين:\nالبعد بين النقطتين (1 ، 2) ، (−2 ، 4)\nو البعد بين النقطتين (−1 ، −2) ، (2 ، −4)"},
-    {27, {618, 136}, "للمستقيم ص = 2س + 6 ، _قارن_ بين:\nطول الجزء المقطوع من محور السينات\nو طول الجزء المقطوع من محور الصادات"},
-    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:      6      و      {frac|س|نق}"},
-    {29, {641, 148}, "_إذا كان_ المستقيم ل يمر بالنقطتين (1 ، 1) ، (2 ، 5)\nوالمستقيم م عمودي على المستقيم ل ، _قارن_ بين:\nميل المستقيم م      و      ميل المستقيم ل"},
-    {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
-};
-
 // The figures of lengths and areas stand on light orange, those of angles on pale yellow.
 const QColor kMeasureFigureGround(255, 222, 173);
 const QColor kAngleFigureGround(255, 255, 204);
@@ -435,10 +400,10 @@ QString cm(const char *length)
 
 // Two right triangles LZM and YXM, their sides LM, YM on one line and ZM, XM on another, meeting
 // at M: LZ = 2.7, YM = 10, MX = 8, so YX = 6 and LM = 4.5.
-QImage figure16()
+QImage figure16(QSize size)
 {
     const QPointF m(0, 0), x(-8, 0), y(-8, 6), z(3.6, 0), l(3.6, -2.7);
-    Figure f({271, 234}, kMeasureFigureGround, QRectF(-8, -2.7, 13.4, 8.7), 24);
+    Figure f(size, kMeasureFigureGround, QRectF(-8, -2.7, 13.4, 8.7), 24);
     f.line(x, y);
     f.line(y, l);
     f.line(x, z);
@@ -478,7 +443,7 @@ QImage rectangleFigure(QSize size)
 
 // A pentagon with each side carried on beyond one of its vertices; the five exterior angles
 // marked X, Y, Z, L and M.
-QImage figure19()
+QImage figure19(QSize size)
 {
     const std::vector<QPointF> corners = {{-1.8, -1.4}, {1.9, -1.5}, {2.7, 1.2}, {0.1, 2.9}, {-2.6, 1.0}};
     const char *letters[] = {"س", "ص", "ع", "ل", "م"};
@@ -498,7 +463,7 @@ QImage figure19()
             extent.setBottom(std::max(extent.bottom(), p.y()));
         }
     }
-    Figure f({251, 215}, kAngleFigureGround, extent, 14);
+    Figure f(size, kAngleFigureGround, extent, 14);
     for (std::size_t i = 0; i < count; ++i) {
         const QPointF vertex = corners[(i + 1) % count];
         const QPointF next = corners[(i + 2) % count];
@@ -516,11 +481,11 @@ QImage figure19()
 
 // A circle with centre M, the tangents from Y touching it at X and Z, the radii MX and MZ, and
 // angle XMZ marked 140 degrees, so that angle Y is 40 degrees.
-QImage figure20()
+QImage figure20(QSize size)
 {
     const qreal half = 70 * M_PI / 180;
     const QPointF m(0, 0), x(std::cos(half), std::sin(half)), z(std::cos(half), -std::sin(half)), y(1 / std::cos(half), 0);
-    Figure f({268, 161}, kAngleFigureGround, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
+    Figure f(size, kAngleFigureGround, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
     f.circle(m, 1);
     f.line(y, x);
     f.line(y, z);
@@ -538,14 +503,6 @@ QImage figure20()
 }
 
 // The answers drawn as pictures: black on the yellow of their buttons.
-const OptionPicture kOptionPictures[] = {
-    {5, 4, {126, 63}, "د) {frac|س^{2} + ص^{2}|س − ص}"},
-    {18, 1, {136, 56}, "أ) 8 + {sqrt|58}"},
-    {18, 2, {154, 51}, "ب) 8 + {sqrt|41}"},
-    {18, 3, {145, 51}, "ج) 8 + {sqrt|40}"},
-    {18, 4, {145, 48}, "د) 8 + {sqrt|52}"},
-};
-
 const QColor kOptionGround(255, 255, 128);
 // The answer buttons that show these pictures are 57 pixels high; their face inside the frame
 // shows the middle 53 pixels of a taller picture, whose ink then keeps to a band within them.
@@ -690,14 +647,11 @@ Recipes deliverableRecipes()
     }));
     recipes.push_back(twipsRecipe(exams::kTarget, target));
     recipes.push_back(legendRecipe(exams::kLegend, 72, 24));
-    addStatementPictures(recipes, kStatements);
-    recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
-    recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
-    recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
-    recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
-    recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
-    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
-        return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
+    addStatementPictures(recipes, exams::kQuestions);
+    addFigures(recipes, exams::kQuestions,
+               {{16, figure16}, {17, rectangleFigure}, {18, rectangleFigure}, {19, figure19}, {20, figure20}});
+    addOptionPictures(recipes, exams::kQuestions, [](int, const exams::OptionPicture &option) {
+        return OptionLook{kOptionGround, option.asset.size.height > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
     });
     recipes.push_back(gridIconRecipe(fileNameOf(exams::kPageIcon), {kLargeIcon, kSmallIcon}, drawPageIcon));
     recipes.push_back(gridIconRecipe(fileNameOf(exams::kCardIndexIcon), {kLargeIcon, kSmallIcon}, drawCardIndexIcon));
