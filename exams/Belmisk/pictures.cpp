@@ -1,6 +1,7 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
 #include "exams/Belmisk/pictures.h"
+#include "exams/Belmisk/questions.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/fontcheck.h"
@@ -57,9 +58,9 @@ QPainterPath polygonPath(const QPolygonF &polygon)
 // A semicircle on the diameter س ص (10 cm) with its centre م; the triangle on the diameter
 // with its right angle on the arc has the side 8 cm from س; the two segments between the
 // triangle and the arc are hatched.
-QImage figure19()
+QImage figure19(QSize size)
 {
-    Figure f({261, 161}, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
+    Figure f(size, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
     const QPointF s(5, 0);
     const QPointF y(-5, 0);
     const QPointF m(0, 0);
@@ -82,12 +83,13 @@ QImage figure19()
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
 // outside it; the region between the arc and ص is hatched. The screen stretches the picture more
 // across than down, so it is drawn narrower by the same ratio to show a true circle there.
-QImage figure20()
+QImage figure20(QSize size)
 {
-    constexpr qreal kShownAcross = 4215.0 / 209.0;
-    constexpr qreal kShownDown = 3015.0 / 183.0;
-    constexpr qreal k = kShownDown / kShownAcross;
-    Figure f({209, 183}, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
+    const exam::Rect shown = exams::questionRow(exams::kQuestions, 20).figure->rect;
+    const qreal shownAcross = qreal(shown.width) / size.width();
+    const qreal shownDown = qreal(shown.height) / size.height();
+    const qreal k = shownDown / shownAcross;
+    Figure f(size, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
     const QPointF m(0, 0);
     const QPointF s(k, 0);
     const QPointF y(k, 1);
@@ -105,68 +107,13 @@ QImage figure20()
     return f.image();
 }
 
-// --- Statements: the questions as an Arabic maths teacher writes them -------------------------
-// Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
-// percent sign, a real minus sign; the opening words of a comparison underlined.
+// --- Statements ---------------------------------------------------------------------------
 
 // Green, dark at the upper and lower edges and pale in the middle, in a single black frame.
 const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
                                  .frame = PanelStyle::Frame::Thin};
 
-const StatementPicture kStatements[] = {
-    // The first quantity is divided by س − ٢, so that their difference is zero, the stored key.
-    {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} ، س ≠ ٢\nعلى المقدار (س^{٢} + ٢س + ٤) ؟"},
-    {2, {568, 126}, "انطلق رجل بسرعة معينة ، ولو زاد سرعته ٦ كم/س لقطع المسافة\nنفسها في ثلث الزمن المقرر ، فإن سرعته تساوي:"},
-    {3, {568, 111}, "في فصل دراسي ثلث التلاميذ يكتبون و خُمسا التلاميذ يتابعون الشرح\nو الباقون و عددهم ٨ يلعبون ، فإن عدد تلاميذ الفصل يساوي:"},
-    {4, {378, 114}, "ناتج الضرب\n٢^{س} × ٣^{س} يساوي:"},
-    {5, {545, 137}, "_إذا كان_ (س + ص)^{٢} − (س − ص)^{٢} = ١٢\nفإن قيمة س ص تساوي:"},
-    {6, {569, 161}, "_إذا كان_ س > ١ فإن ترتيب الأعداد\nس^{٢} ، {sqrt|س} ، {frac|١|س}\nترتيبًا تصاعديًا (من الأصغر إلى الأكبر) هو:"},
-    {7, {568, 89}, "كم عددًا صحيحًا موجبًا س يحقق المتباينة س^{٢} ≤ ٢س ؟"},
-    {8, {570, 147}, "_إذا كان_ ٠ < س < ١ فإن ترتيب الأعداد\nس^{٢} ، {sqrt|س} ، س ترتيبًا تزايديًا هو:"},
-    {9, {569, 161}, "_إذا كان_ س ، ص عددين صحيحين فرديين ، فأي مما يأتي\nيجب أن يكون عددًا صحيحًا فرديًا ؟\n١) س ص        ٢) {frac|س|ص}        ٣) (س ص + ١)^{٢}"},
-    {10, {570, 124}, "كم دقيقة يحتاجها قطار ليقطع مسافة ١ ميل\nإذا كانت سرعته المتوسطة ٥٠ ميلًا في الساعة ؟"},
-    {11, {568, 90}, "_إذا كان_ س٪ من ص يساوي ١٠ فإن قيمة ص تساوي:"},
-    {12, {568, 101}, "_إذا كان_ ٨^{٢س − ٤} = ١٦^{س} فإن قيمة س تساوي:"},
-    {13, {593, 103}, "_إذا كان_ {frac|١|٥} + {frac|٢|١٠} + {frac|٣|١٥} + {frac|٤|٢٠} + {frac|٥|٢٥} = س\nفإن قيمة س تساوي:"},
-    {14, {591, 113}, "الجذر التربيعي للمقدار\n{sqrt|٤} × {root|٣|٨} × {root|٤|١٦} × {root|٥|٣٢} يساوي:"},
-    // The question asks for س itself, so that ٥, the stored key, is the one right answer.
-    {15, {593, 98}, "_إذا كان_ س − ٥ = صفر\nفإن قيمة س تساوي:"},
-    {16, {591, 89}, "مساحة الدائرة التي محيطها ١٠ط تساوي:"},
-    {17, {592, 100}, "محيط الدائرة المارة برؤوس مستطيل\nطوله ١٢ سم و عرضه ٥ سم يساوي:"},
-    {18, {616, 88}, "محيط المربع الذي مساحته تساوي\nمساحة دائرة محيطها ط سم يساوي:"},
-    {19, {317, 114}, "في الشكل المقابل:\nمساحة الجزء المظلل تساوي:"},
-    {20, {375, 123}, "في الشكل المقابل: س ص ع م مربع ،\nإذا كانت مساحة الدائرة م تساوي ٢ط سم^{٢}\nفإن مساحة الجزء المظلل تساوي:"},
-    {21, {581, 123}, "_قارن بين:_\nس      و      ١٢      _إذا كان_ {frac|س|٢} − ٢ > {frac|س|٣}"},
-    {22, {579, 122}, "_قارن بين:_\nس      و      ص      حيث س ، ص موجبان ، {frac|١|س} = ١ + {frac|١|ص}"},
-    {23, {580, 124}, "_قارن بين:_\nس^{٢} + ٤س + ٤      و      س^{٢} − ٤س + ٤\nعندما س = ٩٩٫٩"},
-    {24, {533, 121}, "_قارن بين:_\nأ      و      ب      _إذا كان_ أ + ب = ١٠ ، أ − ب = ٢"},
-    // س < −١ rather than س < ٠, so that −٣س is the greater, the stored key.
-    {25, {533, 109}, "_قارن بين:_\n(٣س)^{٠}      و      −٣س      _إذا كان_ س < −١"},
-    {26, {531, 99}, "_قارن بين:_\n٣^{٩} + ٣^{٩} + ٣^{٩}      و      ٣^{١٠}"},
-    {27, {533, 113}, "_قارن بين:_\n٣٠٪ من {frac|٧|١٠}      و      ٨٠٪ من {frac|١|٤}"},
-    {28, {530, 114}, "_إذا كان_ س^{٢} − ٤ = صفر ، _قارن بين:_\nس^{٣}      و      ٨"},
-    {29, {529, 115}, "_قارن بين:_\n٢(٣س − ٢)      و      ٣(٢س − ٣) + ٥"},
-    {30, {532, 124}, "_إذا كان_ س + ص = ٨ ، س − ص = ٥ ، _قارن بين:_\nس^{٢} − ص^{٢}      و      ٤٥"},
-};
-
-// --- Option pictures: the answer's letter and an expression, black on yellow ------------------
-
-const OptionPicture kOptionPictures[] = {
-    {4, 1, {95, 40}, "أ) 6^{2س}"},
-    {4, 2, {87, 40}, "ب) 6^{س}"},
-    {4, 3, {93, 40}, "ج) 6^{س^{2}}"},
-    {6, 1, {184, 65}, "أ) س^{2} ، {frac|1|س} ، {sqrt|س}"},
-    {6, 2, {180, 69}, "ب) {sqrt|س} ، س^{2} ، {frac|1|س}"},
-    {6, 3, {197, 70}, "ج) {frac|1|س} ، س^{2} ، {sqrt|س}"},
-    {6, 4, {200, 72}, "د) {frac|1|س} ، {sqrt|س} ، س^{2}"},
-    {8, 1, {200, 49}, "أ) {sqrt|س} ، س ، س^{2}"},
-    {8, 2, {211, 50}, "ب) س^{2} ، س ، {sqrt|س}"},
-    {8, 3, {205, 50}, "ج) س^{2} ، {sqrt|س} ، س"},
-    {8, 4, {211, 55}, "د) س ، س^{2} ، {sqrt|س}"},
-    {16, 1, {112, 45}, "أ) {sqrt|10} ط"},
-    {18, 1, {102, 45}, "أ) 4{sqrt|ط}"},
-    {18, 4, {104, 46}, "د) 2{sqrt|ط}"},
-};
+// --- Option pictures: black on yellow -------------------------------------------------------
 
 // The yellow of the buttons they lie on: question 4's are pure yellow, the others light yellow.
 QColor optionGround(int question)
@@ -551,10 +498,9 @@ Recipes deliverableRecipes()
     addBackgroundCrops(recipes, [](QSize size) { return paperTexture(size, QColor(240, 232, 208), 0xbe15u); },
                        {exams::kBackground});
     recipes.push_back(legendRecipe(exams::kLegend, 56, 18));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
-    addStatementPictures(recipes, kStatements, kStatementPanel);
-    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
+    addFigures(recipes, exams::kQuestions, {{19, figure19}, {20, figure20}});
+    addStatementPictures(recipes, exams::kQuestions, kStatementPanel);
+    addOptionPictures(recipes, exams::kQuestions, [](int question, const exams::OptionPicture &) { return OptionLook{optionGround(question)}; });
     recipes.push_back(iconRecipe(fileNameOf(exams::kPagesIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPagesIcon)));
     recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
     recipes.push_back(gridIconRecipe(fileNameOf(exams::kQuestionIcon), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon},
