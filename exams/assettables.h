@@ -210,4 +210,18 @@ constexpr bool picturesStatedOnce(QuestionTable rows)
     return true;
 }
 
+// What the content takes from a deliverable's tables, checked when it is built: the questions'
+// screens from the question table (exams/<Name>/questions.h) and every asset, the screens'
+// pictures (exams/<Name>/pictures.h) and then the questions'.
+template <const auto &kRows, const auto &kScreenPictures>
+struct ContentTables {
+    static_assert(std::size(kRows) == exam::kQuestionCount, "a question table has a row for each of the thirty questions");
+    static_assert(picturesNamedForTheirQuestions(kRows), "a picture misnamed for its question, or without its size or text");
+    static_assert(picturesStatedOnce(kRows), "a picture named in a row's screen, or an answer picture with a caption");
+    static constexpr std::array<exam::QuestionDesign, exam::kQuestionCount> kQuestionDesigns = questionDesigns(kRows);
+    static_assert(exam::keysValid(kQuestionDesigns), "a key outside 1 to 4");
+    static constexpr auto kAssets = joinAssets(kScreenPictures, questionAssets<questionAssetCount(kRows)>(kRows));
+    static_assert(filesDistinct(kAssets), "two assets of one name");
+};
+
 } // namespace exams

@@ -48,11 +48,6 @@ constexpr ControlDesign kIntro2Controls[] = {
      .caption = "START", .font = kBookman36Light},
 };
 
-// --- Question screens ------------------------------------------------------------------
-
-constexpr auto kQuestionDesigns = questionDesigns(kQuestions);
-static_assert(keysValid(kQuestionDesigns));
-
 // --- Result screen ---------------------------------------------------------------------
 
 // The clip-art lies behind the transparent total label, which shows the total on its card.
@@ -60,21 +55,19 @@ constexpr ControlDesign kResultFurther[] = {
     {.kind = ControlKind::PictureBox, .name = "Image2", .rect = {4680, 6240, 2775, 2175},
      .picture = kClipart.file},
 };
-constexpr PropertySet kResultLoad[] = {
+constexpr PropertySet kTotalAndClipartHidden[] = {
     {.control = "Label124", .property = Property::Visible, .value = 0},
     {.control = "Image2", .property = Property::Visible, .value = 0}};
-constexpr PropertySet kResultTotal[] = {
+constexpr PropertySet kTotalAndClipartShown[] = {
     {.control = "Label124", .property = Property::Visible, .value = 1},
     {.control = "Image2", .property = Property::Visible, .value = 1}};
-constexpr PropertySet kResultBlink1[] = {
+constexpr PropertySet kHeadingFramed[] = {
     {.control = "Label1", .property = Property::BorderStyle, .value = 1}};
-constexpr PropertySet kResultBlink2[] = {
+constexpr PropertySet kHeadingUnframed[] = {
     {.control = "Label1", .property = Property::BorderStyle, .value = 0}};
 
-// --- Assets ----------------------------------------------------------------------------
-
-constexpr auto kAssets = joinAssets(kScreenPictures, questionAssets<questionAssetCount(kQuestions)>(kQuestions));
-static_assert(filesDistinct(kAssets), "two assets of one name");
+// The question screens and every asset, from exams/Belmisk/questions.h and pictures.h.
+using Tables = ContentTables<kQuestions, kScreenPictures>;
 
 constexpr ExamContent kContent{
     .name = "Belmisk",
@@ -98,7 +91,7 @@ constexpr ExamContent kContent{
                       .retry = kEnglishRetry,
                       .result = kEnglishResult,
                       .buttonLabels = kArabicButtonLabels},
-    .questions = kQuestionDesigns,
+    .questions = Tables::kQuestionDesigns,
     .result = {.window = {.caption = kResultCaption, .size = {12510, 8385},
                           .picture = kBackground.file, .icon = kFolderIcon.file},
                .headingBackColor = kTeal,
@@ -112,13 +105,13 @@ constexpr ExamContent kContent{
                               .font = kArabicTypesetting2625BoldUnderlined,
                               .backStyle = 0},
                .furtherControls = kResultFurther,
-               .onLoad = kResultLoad,
-               .onTotal = kResultTotal,
+               .onLoad = kTotalAndClipartHidden,
+               .onTotal = kTotalAndClipartShown,
                .retryLeft = 2160, .retryTop = 7560, .exitLeft = 120, .exitTop = 7560,
-               .blink = {.phase1 = kResultBlink1, .phase2 = kResultBlink2}},
+               .blink = {.phase1 = kHeadingFramed, .phase2 = kHeadingUnframed}},
     .resultMessage = "تهانينا !!! لقد انتهيت من حل جميع الأسئلة!والآن هيا لترى النتيجة التى حصلت عليها",
     .programIcon = kQuestionIcon.file,
-    .assets = kAssets,
+    .assets = Tables::kAssets,
 };
 
 } // namespace

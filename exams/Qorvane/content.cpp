@@ -36,15 +36,8 @@ constexpr ControlDesign kIntro2Controls[] = {
      .caption = "Start", .font = kSansSerif135Bold},
 };
 
-// --- Question screens ------------------------------------------------------------------
-
-constexpr auto kQuestionDesigns = questionDesigns(kQuestions);
-static_assert(keysValid(kQuestionDesigns));
-
-// --- Assets ----------------------------------------------------------------------------
-
-constexpr auto kAssets = joinAssets(kScreenPictures, questionAssets<questionAssetCount(kQuestions)>(kQuestions));
-static_assert(filesDistinct(kAssets), "two assets of one name");
+// The question screens and every asset, from exams/Qorvane/questions.h and pictures.h.
+using Tables = ContentTables<kQuestions, kScreenPictures>;
 
 constexpr ExamContent kContent{
     .name = "Qorvane",
@@ -67,7 +60,7 @@ constexpr ExamContent kContent{
                       .retry = kArabicRetry,
                       .result = {.caption = kResultButtonCaption, .width = 2895,
                                  .height = 615, .font = kSansSerif12Bold}},
-    .questions = kQuestionDesigns,
+    .questions = Tables::kQuestionDesigns,
     .result = {.window = {.caption = kResultCaption, .size = {11880, 8355},
                           .picture = kBackground1.file, .icon = kFolderIcon.file},
                .headingBackColor = kTeal,
@@ -84,7 +77,7 @@ constexpr ExamContent kContent{
                .retryLeft = 2160, .retryTop = 7440, .exitLeft = 120, .exitTop = 7440,
                .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = kCardIndexIcon.file,
-    .assets = kAssets,
+    .assets = Tables::kAssets,
 };
 
 } // namespace

@@ -524,8 +524,10 @@ void hand(QPainter &p, QPointF at, bool two)
     fillPolygon(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
 }
 
-void printedPage(QPainter &p, QRectF page, bool two)
+// A printed page: a white sheet with lines of print.
+void drawPage(QPainter &p, const IconImage &icon, QRectF page)
 {
+    const bool two = twoColours(icon);
     p.setBrush(vga::white);
     p.drawRect(page);
     p.setPen(two ? vga::black : vga::gray);
@@ -537,7 +539,7 @@ void printedPage(QPainter &p, QRectF page, bool two)
 void drawPageIcon(QPainter &p, const IconImage &icon)
 {
     const bool two = twoColours(icon);
-    printedPage(p, QRectF(12, 1, 17, 22), two);
+    drawPage(p, icon, QRectF(12, 1, 17, 22));
     if (!two) {
         p.setBrush(vga::red);
         p.drawRect(QRectF(15, 3, 6, 3));

@@ -245,14 +245,10 @@ constexpr QuestionRow kQuestions[] = {
                 .picture = kBackground1.file, .icon = kPenIcon.file},
      .statement = {"Image1", {600, 840, 7455, 2175}, {"q30-statement.bmp", {449, 147}},
                    "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"}},
-
 };
 
 } // namespace questionrows
 
 using questionrows::kQuestions;
-static_assert(std::size(kQuestions) == exam::kQuestionCount);
-static_assert(picturesNamedForTheirQuestions(kQuestions), "a picture misnamed for its question, or without its size or text");
-static_assert(picturesStatedOnce(kQuestions), "a picture named in a row's screen, or an answer picture with a caption");
 
 } // namespace exams

@@ -44,11 +44,6 @@ constexpr ControlDesign kIntro2Controls[] = {
      .caption = "START", .font = kSansSerif24Bold},
 };
 
-// --- Question screens ------------------------------------------------------------------
-
-constexpr auto kQuestionDesigns = questionDesigns(kQuestions);
-static_assert(keysValid(kQuestionDesigns));
-
 // --- Result screen ---------------------------------------------------------------------
 
 // The caption beside the "=" button; it lies behind the template's controls.
@@ -57,10 +52,8 @@ constexpr ControlDesign kResultFurther[] = {
      .caption = "النتيـــــــجة النهائية", .font = kArial18BoldUnderlined, .backColor = kPaleYellow},
 };
 
-// --- Assets ----------------------------------------------------------------------------
-
-constexpr auto kAssets = joinAssets(kScreenPictures, questionAssets<questionAssetCount(kQuestions)>(kQuestions));
-static_assert(filesDistinct(kAssets), "two assets of one name");
+// The question screens and every asset, from exams/Tandrel/questions.h and pictures.h.
+using Tables = ContentTables<kQuestions, kScreenPictures>;
 
 constexpr ExamContent kContent{
     .name = "Tandrel",
@@ -85,7 +78,7 @@ constexpr ExamContent kContent{
                       .retry = kEnglishRetry,
                       .result = kEnglishResult,
                       .buttonLabels = kArabicButtonLabels},
-    .questions = kQuestionDesigns,
+    .questions = Tables::kQuestionDesigns,
     .result = {.window = {.caption = kResultCaption, .size = {11880, 8475},
                           .picture = kBackground1.file, .icon = kFolderIcon.file},
                .headingBackColor = kPaleGreen,
@@ -102,7 +95,7 @@ constexpr ExamContent kContent{
                // The total label is visible from the start, so its frame blinks from the first tick.
                .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = kQuestionIcon.file,
-    .assets = kAssets,
+    .assets = Tables::kAssets,
 };
 
 } // namespace

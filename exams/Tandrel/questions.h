@@ -263,14 +263,10 @@ constexpr QuestionRow kQuestions[] = {
                 .picture = kBackground1.file, .icon = kPencilIcon.file},
      .statement = {"Image1", {600, 840, 7455, 2055}, {"q30-statement.bmp", {495, 146}},
                    "_قارن_ بين:\n٣{sqrt|٢} ، ٢{sqrt|٣}"}},
-
 };
 
 } // namespace questionrows
 
 using questionrows::kQuestions;
-static_assert(std::size(kQuestions) == exam::kQuestionCount);
-static_assert(picturesNamedForTheirQuestions(kQuestions), "a picture misnamed for its question, or without its size or text");
-static_assert(picturesStatedOnce(kQuestions), "a picture named in a row's screen, or an answer picture with a caption");
 
 } // namespace exams

@@ -41,15 +41,8 @@ constexpr PropertySet kLegendShown[] = {
 constexpr PropertySet kLegendHidden[] = {
     {.control = "Image2", .property = Property::Visible, .value = 0}};
 
-// --- Question screens ------------------------------------------------------------------
-
-constexpr auto kQuestionDesigns = questionDesigns(kQuestions);
-static_assert(keysValid(kQuestionDesigns));
-
-// --- Assets ----------------------------------------------------------------------------
-
-constexpr auto kAssets = joinAssets(kScreenPictures, questionAssets<questionAssetCount(kQuestions)>(kQuestions));
-static_assert(filesDistinct(kAssets), "two assets of one name");
+// The question screens and every asset, from exams/Vospreth/questions.h and pictures.h.
+using Tables = ContentTables<kQuestions, kScreenPictures>;
 
 constexpr ExamContent kContent{
     .name = "Vospreth",
@@ -75,7 +68,7 @@ constexpr ExamContent kContent{
                       .retry = kArabicRetry,
                       .result = {.caption = kResultButtonCaption, .width = 3015,
                                  .height = 615, .font = kSansSerif12Bold}},
-    .questions = kQuestionDesigns,
+    .questions = Tables::kQuestionDesigns,
     .result = {.window = {.caption = kResultCaption, .size = {11880, 8370},
                           .picture = kBackground.file},
                .headingBackColor = kTeal,
@@ -92,7 +85,7 @@ constexpr ExamContent kContent{
                .retryLeft = 2160, .retryTop = 7440, .exitLeft = 120, .exitTop = 7440,
                .blink = {.phase1 = kHeadingAndTotalFramed, .phase2 = kHeadingAndTotalUnframed}},
     .programIcon = kTrayIcon.file,
-    .assets = kAssets,
+    .assets = Tables::kAssets,
 };
 
 } // namespace

@@ -254,14 +254,10 @@ constexpr QuestionRow kQuestions[] = {
                 .picture = kBackground.file, .icon = kTickIcon.file},
      .statement = {"Image1", {1080, 840, 6255, 1815}, {"q30-statement.bmp", {327, 112}},
                    "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"}},
-
 };
 
 } // namespace questionrows
 
 using questionrows::kQuestions;
-static_assert(std::size(kQuestions) == exam::kQuestionCount);
-static_assert(picturesNamedForTheirQuestions(kQuestions), "a picture misnamed for its question, or without its size or text");
-static_assert(picturesStatedOnce(kQuestions), "a picture named in a row's screen, or an answer picture with a caption");
 
 } // namespace exams
