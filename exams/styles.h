@@ -75,4 +75,26 @@ inline constexpr exam::ButtonLabelsDesign kArabicButtonLabels{
     .retry = {.caption = "إعادة المحاولة", .width = 1575},
     .result = {.caption = kResultButtonCaption, .width = 2895}};
 
+// A deliverable's question style with its navigation buttons in Arabic, the result button as
+// given.
+constexpr exam::QuestionStyle withArabicNavigation(exam::QuestionStyle style, exam::NavButtonStyle result)
+{
+    style.next = kArabicNext;
+    style.back = kArabicBack;
+    style.retry = kArabicRetry;
+    style.result = result;
+    return style;
+}
+
+// A deliverable's question style with its navigation buttons in English under Arabic labels.
+constexpr exam::QuestionStyle withEnglishNavigation(exam::QuestionStyle style)
+{
+    style.next = kEnglishNext;
+    style.back = kEnglishBack;
+    style.retry = kEnglishRetry;
+    style.result = kEnglishResult;
+    style.buttonLabels = kArabicButtonLabels;
+    return style;
+}
+
 } // namespace exams
