@@ -1,6 +1,5 @@
 #include "exams/Belmisk/content.h"
 
-#include "exam/questiontemplate.h"
 #include "exams/Belmisk/pictures.h"
 #include "exams/Belmisk/questions.h"
 #include "exams/styles.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/questiontemplate.h"
 #include "exams/Belmisk/pictures.h"
 #include "exams/assettables.h"
 #include "exams/styles.h"

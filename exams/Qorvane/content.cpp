@@ -1,6 +1,5 @@
 #include "exams/Qorvane/content.h"
 
-#include "exam/questiontemplate.h"
 #include "exams/Qorvane/pictures.h"
 #include "exams/Qorvane/questions.h"
 #include "exams/styles.h"

@@ -1,6 +1,5 @@
 #include "exams/Tandrel/content.h"
 
-#include "exam/questiontemplate.h"
 #include "exams/Tandrel/pictures.h"
 #include "exams/Tandrel/questions.h"
 #include "exams/styles.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/questiontemplate.h"
 #include "exams/Tandrel/pictures.h"
 #include "exams/assettables.h"
 #include "exams/styles.h"

@@ -1,6 +1,5 @@
 #include "exams/Vospreth/content.h"
 
-#include "exam/questiontemplate.h"
 #include "exams/Vospreth/pictures.h"
 #include "exams/Vospreth/questions.h"
 #include "exams/styles.h"
