@@ -25,9 +25,11 @@ function(exam_add_assets)
     set(qrc ${outdir}/${name}.qrc)
     set(rccout ${CMAKE_CURRENT_BINARY_DIR}/qrc_${name}_assets.cpp)
 
-    # The generator writes every asset and the qrc that lists them in one step; rcc follows the
-    # qrc, which is rewritten whenever the generator runs.
+    # The generator writes every asset and the qrc that lists them in one step, into a folder
+    # emptied first so that it holds no asset a recipe no longer writes; rcc follows the qrc,
+    # which is rewritten whenever the generator runs.
     add_custom_command(OUTPUT ${qrc}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${outdir}
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
                 $<TARGET_FILE:${generator}> --out ${outdir} --qrc ${qrc} --prefix /${name}
                 --uncompressed "${ARG_UNCOMPRESSED}"

@@ -1,5 +1,7 @@
 // Belmisk's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Belmisk/pictures.h"
+#include "exams/Belmisk/questions.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/fontcheck.h"
@@ -56,9 +58,9 @@ QPainterPath polygonPath(const QPolygonF &polygon)
 // A semicircle on the diameter س ص (10 cm) with its centre م; the triangle on the diameter
 // with its right angle on the arc has the side 8 cm from س; the two segments between the
 // triangle and the arc are hatched.
-QImage figure19()
+QImage figure19(QSize size)
 {
-    Figure f({261, 161}, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
+    Figure f(size, kFigureGround, QRectF(-6.3, -1.3, 12.6, 6.6), 6);
     const QPointF s(5, 0);
     const QPointF y(-5, 0);
     const QPointF m(0, 0);
@@ -81,12 +83,13 @@ QImage figure19()
 // The circle with centre م and the square س ص ع م: م at the centre, س and ع on the circle, ص
 // outside it; the region between the arc and ص is hatched. The screen stretches the picture more
 // across than down, so it is drawn narrower by the same ratio to show a true circle there.
-QImage figure20()
+QImage figure20(QSize size)
 {
-    constexpr qreal kShownAcross = 4215.0 / 209.0;
-    constexpr qreal kShownDown = 3015.0 / 183.0;
-    constexpr qreal k = kShownDown / kShownAcross;
-    Figure f({209, 183}, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
+    const exam::Rect shown = exams::questionRow(exams::kQuestions, 20).figure->rect;
+    const qreal shownAcross = qreal(shown.width) / size.width();
+    const qreal shownDown = qreal(shown.height) / size.height();
+    const qreal k = shownDown / shownAcross;
+    Figure f(size, kFigureGround, QRectF(-k - 0.3, -1.15, 2 * k + 0.75, 2.5), 4);
     const QPointF m(0, 0);
     const QPointF s(k, 0);
     const QPointF y(k, 1);
@@ -104,68 +107,13 @@ QImage figure20()
     return f.image();
 }
 
-// --- Statements: the questions as an Arabic maths teacher writes them -------------------------
-// Variables س ص (and أ ب on question 24), Arabic-Indic digits, the Arabic decimal comma and
-// percent sign, a real minus sign; the opening words of a comparison underlined.
+// --- Statements ---------------------------------------------------------------------------
 
 // Green, dark at the upper and lower edges and pale in the middle, in a single black frame.
 const PanelStyle kStatementPanel{.edge = QColor(60, 150, 70), .middle = QColor(224, 245, 216),
                                  .frame = PanelStyle::Frame::Thin};
 
-const StatementPicture kStatements[] = {
-    // The first quantity is divided by س − ٢, so that their difference is zero, the stored key.
-    {1, {570, 99}, "بكم يزيد المقدار {frac|س^{٣} − ٨|س − ٢} ، س ≠ ٢\nعلى المقدار (س^{٢} + ٢س + ٤) ؟"},
-    {2, {568, 126}, "انطلق رجل بسرعة معينة ، ولو زاد سرعته ٦ كم/س لقطع المسافة\nنفسها في ثلث الزمن المقرر ، فإن سرعته تساوي:"},
-    {3, {568, 111}, "في فصل دراسي ثلث التلاميذ يكتبون و خُمسا التلاميذ يتابعون الشرح\nو الباقون و عددهم ٨ يلعبون ، فإن عدد تلاميذ الفصل يساوي:"},
-    {4, {378, 114}, "ناتج الضرب\n٢^{س} × ٣^{س} يساوي:"},
-    {5, {545, 137}, "_إذا كان_ (س + ص)^{٢} − (س − ص)^{٢} = ١٢\nفإن قيمة س ص تساوي:"},
-    {6, {569, 161}, "_إذا كان_ س > ١ فإن ترتيب الأعداد\nس^{٢} ، {sqrt|س} ، {frac|١|س}\nترتيبًا تصاعديًا (من الأصغر إلى الأكبر) هو:"},
-    {7, {568, 89}, "كم عددًا صحيحًا موجبًا س يحقق المتباينة س^{٢} ≤ ٢س ؟"},
-    {8, {570, 147}, "_إذا كان_ ٠ < س < ١ فإن ترتيب الأعداد\nس^{٢} ، {sqrt|س} ، س ترتيبًا تزايديًا هو:"},
-    {9, {569, 161}, "_إذا كان_ س ، ص عددين صحيحين فرديين ، فأي مما يأتي\nيجب أن يكون عددًا صحيحًا فرديًا ؟\n١) س ص        ٢) {frac|س|ص}        ٣) (س ص + ١)^{٢}"},
-    {10, {570, 124}, "كم دقيقة يحتاجها قطار ليقطع مسافة ١ ميل\nإذا كانت سرعته المتوسطة ٥٠ ميلًا في الساعة ؟"},
-    {11, {568, 90}, "_إذا كان_ س٪ من ص يساوي ١٠ فإن قيمة ص تساوي:"},
-    {12, {568, 101}, "_إذا كان_ ٨^{٢س − ٤} = ١٦^{س} فإن قيمة س تساوي:"},
-    {13, {593, 103}, "_إذا كان_ {frac|١|٥} + {frac|٢|١٠} + {frac|٣|١٥} + {frac|٤|٢٠} + {frac|٥|٢٥} = س\nفإن قيمة س تساوي:"},
-    {14, {591, 113}, "الجذر التربيعي للمقدار\n{sqrt|٤} × {root|٣|٨} × {root|٤|١٦} × {root|٥|٣٢} يساوي:"},
-    // The question asks for س itself, so that ٥, the stored key, is the one right answer.
-    {15, {593, 98}, "_إذا كان_ س − ٥ = صفر\nفإن قيمة س تساوي:"},
-    {16, {591, 89}, "مساحة الدائرة التي محيطها ١٠ط تساوي:"},
-    {17, {592, 100}, "محيط الدائرة المارة برؤوس مستطيل\nطوله ١٢ سم و عرضه ٥ سم يساوي:"},
-    {18, {616, 88}, "محيط المربع الذي مساحته تساوي\nمساحة دائرة محيطها ط سم يساوي:"},
-    {19, {317, 114}, "في الشكل المقابل:\nمساحة الجزء المظلل تساوي:"},
-    {20, {375, 123}, "في الشكل المقابل: س ص ع م مربع ،\nإذا كانت مساحة الدائرة م تساوي ٢ط سم^{٢}\nفإن مساحة الجزء المظلل تساوي:"},
-    {21, {581, 123}, "_قارن بين:_\nس      و      ١٢      _إذا كان_ {frac|س|٢} − ٢ > {frac|س|٣}"},
-    {22, {579, 122}, "_قارن بين:_\nس      و      ص      حيث س ، ص موجبان ، {frac|١|س} = ١ + {frac|١|ص}"},
-    {23, {580, 124}, "_قارن بين:_\nس^{٢} + ٤س + ٤      و      س^{٢} − ٤س + ٤\nعندما س = ٩٩٫٩"},
-    {24, {533, 121}, "_قارن بين:_\nأ      و      ب      _إذا كان_ أ + ب = ١٠ ، أ − ب = ٢"},
-    // س < −١ rather than س < ٠, so that −٣س is the greater, the stored key.
-    {25, {533, 109}, "_قارن بين:_\n(٣س)^{٠}      و      −٣س      _إذا كان_ س < −١"},
-    {26, {531, 99}, "_قارن بين:_\n٣^{٩} + ٣^{٩} + ٣^{٩}      و      ٣^{١٠}"},
-    {27, {533, 113}, "_قارن بين:_\n٣٠٪ من {frac|٧|١٠}      و      ٨٠٪ من {frac|١|٤}"},
-    {28, {530, 114}, "_إذا كان_ س^{٢} − ٤ = صفر ، _قارن بين:_\nس^{٣}      و      ٨"},
-    {29, {529, 115}, "_قارن بين:_\n٢(٣س − ٢)      و      ٣(٢س − ٣) + ٥"},
-    {30, {532, 124}, "_إذا كان_ س + ص = ٨ ، س − ص = ٥ ، _قارن بين:_\nس^{٢} − ص^{٢}      و      ٤٥"},
-};
-
-// --- Option pictures: the answer's letter and an expression, black on yellow ------------------
-
-const OptionPicture kOptionPictures[] = {
-    {4, 1, {95, 40}, "أ) 6^{2س}"},
-    {4, 2, {87, 40}, "ب) 6^{س}"},
-    {4, 3, {93, 40}, "ج) 6^{س^{2}}"},
-    {6, 1, {184, 65}, "أ) س^{2} ، {frac|1|س} ، {sqrt|س}"},
-    {6, 2, {180, 69}, "ب) {sqrt|س} ، س^{2} ، {frac|1|س}"},
-    {6, 3, {197, 70}, "ج) {frac|1|س} ، س^{2} ، {sqrt|س}"},
-    {6, 4, {200, 72}, "د) {frac|1|س} ، {sqrt|س} ، س^{2}"},
-    {8, 1, {200, 49}, "أ) {sqrt|س} ، س ، س^{2}"},
-    {8, 2, {211, 50}, "ب) س^{2} ، س ، {sqrt|س}"},
-    {8, 3, {205, 50}, "ج) س^{2} ، {sqrt|س} ، س"},
-    {8, 4, {211, 55}, "د) س ، س^{2} ، {sqrt|س}"},
-    {16, 1, {112, 45}, "أ) {sqrt|10} ط"},
-    {18, 1, {102, 45}, "أ) 4{sqrt|ط}"},
-    {18, 4, {104, 46}, "د) 2{sqrt|ط}"},
-};
+// --- Option pictures: black on yellow -------------------------------------------------------
 
 // The yellow of the buttons they lie on: question 4's are pure yellow, the others light yellow.
 QColor optionGround(int question)
@@ -215,14 +163,14 @@ void drawPage(QPainter &p, const IconImage &icon, QRect page)
         p.drawLine(page.left() + 3, y, page.right() - 3 - (y % 2) * 3, y);
 }
 
-void iconPages(QPainter &p, const IconImage &icon)
+void drawPagesIcon(QPainter &p, const IconImage &icon)
 {
     drawPage(p, icon, QRect(10, 1, 19, 23));
     drawPage(p, icon, QRect(6, 4, 19, 23));
     drawPage(p, icon, QRect(2, 7, 19, 23));
 }
 
-void iconAbc(QPainter &p, const IconImage &icon)
+void drawAbcIcon(QPainter &p, const IconImage &icon)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
@@ -245,13 +193,13 @@ void iconAbc(QPainter &p, const IconImage &icon)
     }
 }
 
-void iconQuestion(QPainter &p, const IconImage &icon)
+void drawQuestionIcon(QPainter &p, const IconImage &icon)
 {
     drawSignOnDisc(p, QStringLiteral("?"), vga::white, ink(icon, vga::red), 24);
 }
 
 // A hand writing with a pencil in an open notebook.
-void iconPencil(QPainter &p, const IconImage &icon)
+void drawPencilIcon(QPainter &p, const IconImage &icon)
 {
     // The notebook: two pages with a spine in the middle and lines of writing.
     p.setPen(ink(icon, vga::black));
@@ -279,7 +227,7 @@ void iconPencil(QPainter &p, const IconImage &icon)
 }
 
 // An open yellow folder holding a written page.
-void iconFolder(QPainter &p, const IconImage &icon)
+void drawFolderIcon(QPainter &p, const IconImage &icon)
 {
     p.setPen(ink(icon, vga::black));
     p.setBrush(fill(icon, vga::olive));
@@ -292,9 +240,9 @@ void iconFolder(QPainter &p, const IconImage &icon)
 
 // --- Metafiles: vector pictures in twips (1440 units per inch), window equal to the bounding box -
 
-// The decorative lettering's style: an offset shadow, the letters shaded from their dark tone at
-// the edges to the light one across the middle, and a thin outline.
-LetteringStyle shadedLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
+// Glossy lettering: an offset shadow, the letters shaded from their dark tone at the edges to the
+// light one across the middle, and a thin outline.
+LetteringStyle glossyLettering(QColor dark, QColor light, QColor shadow, QPoint shadowOffset, QColor outline)
 {
     return {bandedShade(dark, light, dark, 9), outline, 8, shadow, shadowOffset};
 }
@@ -309,22 +257,22 @@ QFont bannerFont()
 
 // A section banner: the section's name in brown shaded letters over its number of questions in
 // gold letters with a grey shadow, on a transparent ground.
-void drawBanner(WmfWriter &writer, QSize box, const QString &title, const QString &count)
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const QRectF top(150, 80, box.width() - 300, box.height() * 0.52);
     const QRectF bottom(box.width() * 0.22, box.height() * 0.62, box.width() * 0.56, box.height() * 0.33);
     const LetteringLine lines[] = {
-        {title, top, shadedLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
+        {section, top, glossyLettering(QColor(110, 55, 15), QColor(190, 120, 50), QColor(60, 30, 10), {45, 45}, QColor(50, 25, 5)),
          bannerFont()},
         {count, bottom,
-         shadedLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
+         glossyLettering(QColor(205, 160, 20), QColor(250, 215, 80), QColor(128, 128, 128), {55, 55}, QColor(140, 100, 0)),
          bannerFont()},
     };
     writeLetteringLines(writer, lines);
 }
 
 // A blue quarter disc holding a white target of rings with a white arrow in its centre.
-void drawTarget(WmfWriter &writer, QSize box)
+void target(WmfWriter &writer, QSize box)
 {
     const QPoint corner(0, box.height());
     const int radius = std::min(box.width(), box.height()) * 97 / 100;
@@ -363,7 +311,7 @@ void drawTarget(WmfWriter &writer, QSize box)
 constexpr QPoint kCardCentre(2287, 430);
 
 // A grinning smiley face in a graduation cap holding up an orange-red card in its upper right.
-void drawClipart(WmfWriter &writer, QSize)
+void clipart(WmfWriter &writer, QSize)
 {
     const QColor outline(40, 20, 0);
     const QPoint face(1000, 1330);
@@ -417,7 +365,7 @@ void drawClipart(WmfWriter &writer, QSize)
 
 // The photograph, drawn as a scene: an office wall with a window, a long desk, and three people
 // wearing headsets in front of their screens, with the grain and softness of a photograph.
-QImage officePhotograph()
+QImage titlePhotograph()
 {
     QImage image(1254, 1024, QImage::Format_RGB32);
     QPainter p(&image);
@@ -515,15 +463,16 @@ QImage officePhotograph()
     return photographed(image, {.soften = false, .grain = 5, .seed = 0x7e1au});
 }
 
-void drawTitleArt(WmfWriter &writer, QSize box)
+// The title art: the photograph over the whole frame, the title over its upper third.
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(QPoint(0, 0), box), officePhotograph());
+    writer.stretchDib(QRect(QPoint(0, 0), box), titlePhotograph());
     const LetteringLine lines[] = {
         {QStringLiteral("اختبار القدرات الرياضية"), QRectF(600, 250, box.width() - 1200, 1150),
-         shadedLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
+         glossyLettering(QColor(150, 20, 20), QColor(240, 90, 40), QColor(30, 10, 10), {60, 60}, QColor(255, 230, 180)),
          bannerFont()},
         {QStringLiteral("Belmisk"), QRectF(3000, 1450, box.width() - 6000, 950),
-         shadedLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
+         glossyLettering(QColor(20, 50, 140), QColor(80, 150, 240), QColor(10, 10, 40), {60, 60}, QColor(230, 240, 255)),
          letteringFont(QStringLiteral("C059"), true)},
     };
     writeLetteringLines(writer, lines);
@@ -536,35 +485,28 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
-        drawBanner(w, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2945}, [](WmfWriter &w, QSize box) {
-        drawBanner(w, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("clipart.wmf"), {2775, 2175}, drawClipart));
+    recipes.push_back(twipsRecipe(exams::kClipart, clipart));
     // A pale cream paper with a fine, even grain.
-    addBackgroundCrops(recipes, [] { return paperTexture({834, 559}, QColor(240, 232, 208), 0xbe15u); }, {{834, 559}});
-    recipes.push_back(legendRecipe({463, 96}, 56, 18));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {261, 161}, figure19));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {209, 183}, figure20));
-    addStatementPictures(recipes, kStatements, kStatementPanel);
-    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) { return OptionLook{optionGround(option.question)}; });
-    const std::vector<IconImage> smallAndLarge = {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                                  {{16, 16}, IcoWriter::Colors::Sixteen}};
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pages.ico"), smallAndLarge, scaledFrom32(iconPages)));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"),
-                                     {{{32, 32}, IcoWriter::Colors::Two}, {{32, 32}, IcoWriter::Colors::Sixteen}},
-                                     iconAbc));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"),
-                                     {{{32, 32}, IcoWriter::Colors::Sixteen},
-                                      {{32, 32}, IcoWriter::Colors::Sixteen},
-                                      {{32, 32}, IcoWriter::Colors::Two}},
-                                     iconQuestion));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-pencil.ico"), smallAndLarge, scaledFrom32(iconPencil)));
-    recipes.push_back(iconRecipe(QStringLiteral("icon-folder.ico"), smallAndLarge, scaledFrom32(iconFolder)));
+    addBackgroundCrops(recipes, [](QSize size) { return paperTexture(size, QColor(240, 232, 208), 0xbe15u); },
+                       {exams::kBackground});
+    recipes.push_back(legendRecipe(exams::kLegend, 56, 18));
+    addFigures(recipes, exams::kQuestions, {{19, figure19}, {20, figure20}});
+    addStatementPictures(recipes, exams::kQuestions, kStatementPanel);
+    addOptionPictures(recipes, exams::kQuestions, [](int question, const exams::OptionPicture &) { return OptionLook{optionGround(question)}; });
+    recipes.push_back(iconRecipe(fileNameOf(exams::kPagesIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPagesIcon)));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kQuestionIcon), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon},
+                                     drawQuestionIcon));
+    recipes.push_back(iconRecipe(fileNameOf(exams::kPencilIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawPencilIcon)));
+    recipes.push_back(iconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, scaledFrom32(drawFolderIcon)));
     return recipes;
 }
 

@@ -1,5 +1,7 @@
 // Qorvane's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Qorvane/pictures.h"
+#include "exams/Qorvane/questions.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/icons.h"
@@ -25,9 +27,9 @@ namespace {
 
 using namespace assetgen;
 
-// The title art's scene: an office of telephone agents wearing headsets at their screens, seen
-// down the room from behind the front row, daylight from windows on the left.
-class OfficeScene
+// The title art's photograph: an office of telephone agents wearing headsets at their screens,
+// seen down the room from behind the front row, daylight from windows on the left.
+class TitlePhotograph
 {
 public:
     static constexpr QSize kSize{1254, 1024};
@@ -309,12 +311,11 @@ private:
 
 // The title art: the office scene stretched over the whole frame, and over its upper three
 // fifths the program's name and what it tests in shaded letters with a shadow and an outline.
-void titleArt(WmfWriter &w)
+void titleArt(WmfWriter &writer, QSize box)
 {
-    constexpr QSize kBox(10833, 8313);
-    w.stretchDib(QRect(QPoint(0, 0), kBox), OfficeScene().draw());
+    writer.stretchDib(QRect(QPoint(0, 0), box), TitlePhotograph().draw());
     // The screen shows the art 213 twips short of its right edge: the lines centre on what shows.
-    const qreal middle = 10620 / 2.0;
+    const qreal middle = exams::kTitleScreenSize.width / 2.0;
     const LetteringLine lines[] = {
         {QStringLiteral("كورفان"), QRectF(middle - 2600, 250, 5200, 1750),
          {bandedShade(QColor(255, 236, 120), QColor(250, 160, 20), QColor(190, 60, 10), 12), QColor(90, 20, 0), 45,
@@ -326,12 +327,12 @@ void titleArt(WmfWriter &w)
          {bandedShade(QColor(230, 255, 190), QColor(90, 200, 60), QColor(20, 110, 30), 10), QColor(255, 255, 255), 40,
           QColor(10, 40, 10), QPoint(90, 90)}},
     };
-    writeLetteringLines(w, lines);
+    writeLetteringLines(writer, lines);
 }
 
-// A section banner on a transparent ground: the first line shaded from brown to gold with a
-// dark outline, the second in gold with a grey shadow.
-void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *second)
+// A section banner on a transparent ground: the section's name shaded from brown to gold with a
+// dark outline, its number of questions in gold with a grey shadow.
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const qreal margin = box.width() * 0.03;
     const LetteringStyle brown{bandedShade(QColor(110, 50, 10), QColor(190, 120, 30), QColor(250, 210, 90), 10),
@@ -339,14 +340,14 @@ void sectionBanner(WmfWriter &w, QSize box, const char *first, const char *secon
     const LetteringStyle gold{bandedShade(QColor(255, 240, 150), QColor(240, 190, 40), QColor(200, 140, 10), 8),
                               QColor(150, 100, 0), 16, QColor(120, 120, 120), QPoint(70, 70)};
     const LetteringLine lines[] = {
-        {QString::fromUtf8(first), QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
-        {QString::fromUtf8(second), QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
+        {section, QRectF(margin, box.height() * 0.05, box.width() - 2 * margin, box.height() * 0.48), brown},
+        {count, QRectF(box.width() * 0.25, box.height() * 0.6, box.width() * 0.5, box.height() * 0.34), gold},
     };
-    writeLetteringLines(w, lines);
+    writeLetteringLines(writer, lines);
 }
 
 // An archery target turned away to the right, its rings blue and white, an arrow in its centre.
-void target(WmfWriter &w)
+void target(WmfWriter &writer, QSize)
 {
     const QPointF centre(1600, 1850);
     QTransform turned;
@@ -355,7 +356,7 @@ void target(WmfWriter &w)
     turned.scale(0.62, 1.0);
     const QColor blue(20, 80, 200), navy(10, 30, 100), white(255, 255, 255);
     // Every part has the same navy outline.
-    auto outlined = [&w, navy](const QPainterPath &path, QColor colour) { fillSolid(w, path, colour, 30, navy); };
+    auto outlined = [&writer, navy](const QPainterPath &path, QColor colour) { fillSolid(writer, path, colour, 30, navy); };
     // The stand behind the face.
     const QColor leg(70, 120, 220);
     outlined(polygonShape(QPolygon({QPoint(1500, 2600), QPoint(1640, 2600), QPoint(1200, 3500), QPoint(1060, 3500)})), leg);
@@ -388,44 +389,9 @@ void target(WmfWriter &w)
     }
 }
 
-// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, ASCII digits, the
-// comma as decimal separator, a real minus sign, the opening words underlined.
-const StatementPicture kStatements[] = {
-    {1, {568, 134}, "_إذا كان_ ل = 2س + 3 ، م = 4س − 7\nفإن قيمة س التي تجعل 3م − 5ل = 0 هي:"},
-    {2, {629, 137}, "_إذا كان_ (2س + ص)^{2} = 4س^{2} − 12س + ص^{2}\nحيث س ≠ 0 ، فإن قيمة ص تساوي:"},
-    {3, {631, 138}, "_إذا كان_ (س − 2)(س + 2) = س(س − ص)\nحيث س ≠ 0 ، فإن ص تساوي:"},
-    {4, {583, 126}, "_إذا كان_ 4س^{2} + 20س + ل = (2س + م)^{2}\nفإن قيمة ل − م تساوي:"},
-    {5, {582, 125}, "_إذا كان_ ل س + س^{2} = ص^{2} − ل ص\nحيث س + ص ≠ 0 ، فإن ل بدلالة س ، ص تساوي:"},
-    {6, {667, 102}, "_إذا كان_ {frac|4|9} العدد 27 يساوي {frac|6|5} عدد ما ، فإن هذا العدد هو:"},
-    {7, {665, 100}, "العدد النسبي {frac|0,25 + 0,15|0,50} يساوي بالنسبة المئوية:"},
-    {8, {665, 102}, "_إذا كان_ {frac|س|2} + {frac|س|4} + {frac|س|8} = 14 ، فإن قيمة س تساوي:"},
-    {9, {666, 92}, "_إذا كان_ 3س + 2ص = 12 ، 4ص = 36\nفإن قيمة س^{2} تساوي:"},
-    {10, {665, 91}, "_إذا كان_ 2س + 5 = −25 ، −3ص − 6 = 48\nفإن قيمة س ص تساوي:"},
-    {11, {581, 135}, "_إذا كان_ س^{2} − 2س = 0 ، 2ص^{2} − ص = 0\nحيث س ، ص موجبان ، فإن قيمة {frac|س|ص} تساوي:"},
-    {12, {677, 126}, "_إذا كان_ (4س + 1)^{2} = 81 ، س > 0\nفإن قيمة س^{2} تساوي:"},
-    {13, {678, 125}, "_إذا كان_ س + ص + ع = 70 ، ص = 2س ، ع = 2ص\nفإن قيمة س تساوي:"},
-    // The right-hand side of the second equation is 0, so that x = 8, the stored key, follows.
-    {14, {521, 148}, "_إذا كان_ {frac|1|س} + {frac|1|ص} = {frac|1|4} ، {frac|1|س} − {frac|1|ص} = 0\nفإن قيمة س تساوي:"},
-    {15, {629, 124}, "_إذا كان_ 5س + 3ص = 35 ، {frac|س|ص} = {frac|2|5}\nفإن قيمة س تساوي:"},
-    {16, {317, 126}, "في الشكل المقابل:\nطول ل م بالسنتيمتر يساوي:"},
-    {17, {342, 161}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمساحة المثلث س م ع تساوي:"},
-    {18, {319, 149}, "في الشكل المقابل:\nس ص ع ل مستطيل ،\nمحيط المثلث س م ع يساوي:"},
-    {19, {319, 150}, "في الشكل المقابل:\nمجموع قياسات الزوايا\nس ، ص ، ع ، ل ، م يساوي:"},
-    {20, {317, 135}, "في الشكل المقابل: ص س ، ص ع\nمماسان للدائرة م ،\nقياس الزاوية ص يساوي:"},
-    {21, {511, 139}, "_إذا كان_ س > 0 ، _قارن_ بين:\n40% من {frac|س|2}      و      75% من {frac|س|3}"},
-    {22, {511, 126}, "_إذا كان_ س^{3} = 7 ، _قارن_ بين:\nس^{6}      و      س^{3} + 42"},
-    {23, {606, 114}, "_إذا كان_ 2^{س} = 16 ، 2س + ص = 16\nفإن قيمة ص تساوي:"},
-    {24, {425, 138}, "_قارن_ بين:\n4 ÷ {frac|4|3}      و      1 ÷ {frac|1|3}"},
-    {25, {424, 138}, "_قارن_ بين:\n{paren|{frac|2|3}}^{−4}      و      {paren|{frac|3|2}}^{4}"},
-    {26, {558, 139}, "_قارن_ بين:\nالبعد بين النقطتين (1 ، 2) ، (−2 ، 4)\nو البعد بين النقطتين (−1 ، −2) ، (2 ، −4)"},
-    {27, {618, 136}, "للمستقيم ص = 2س + 6 ، _قارن_ بين:\nطول الجزء المقطوع من محور السينات\nو طول الجزء المقطوع من محور الصادات"},
-    {28, {487, 163}, "_إذا كان_ س محيط دائرة طول نصف قطرها نق\n_قارن_ بين:      6      و      {frac|س|نق}"},
-    {29, {641, 148}, "_إذا كان_ المستقيم ل يمر بالنقطتين (1 ، 1) ، (2 ، 5)\nوالمستقيم م عمودي على المستقيم ل ، _قارن_ بين:\nميل المستقيم م      و      ميل المستقيم ل"},
-    {30, {449, 147}, "_إذا كان_ س ، ص عددين صحيحين\n_قارن_ بين:\nس + ص      و      س − ص"},
-};
-
-const QColor kLightOrange(255, 222, 173);
-const QColor kPaleYellow(255, 255, 204);
+// The figures of lengths and areas stand on light orange, those of angles on pale yellow.
+const QColor kMeasureFigureGround(255, 222, 173);
+const QColor kAngleFigureGround(255, 255, 204);
 
 QString cm(const char *length)
 {
@@ -434,10 +400,10 @@ QString cm(const char *length)
 
 // Two right triangles LZM and YXM, their sides LM, YM on one line and ZM, XM on another, meeting
 // at M: LZ = 2.7, YM = 10, MX = 8, so YX = 6 and LM = 4.5.
-QImage figure16()
+QImage figure16(QSize size)
 {
     const QPointF m(0, 0), x(-8, 0), y(-8, 6), z(3.6, 0), l(3.6, -2.7);
-    Figure f({271, 234}, kLightOrange, QRectF(-8, -2.7, 13.4, 8.7), 24);
+    Figure f(size, kMeasureFigureGround, QRectF(-8, -2.7, 13.4, 8.7), 24);
     f.line(x, y);
     f.line(y, l);
     f.line(x, z);
@@ -460,7 +426,7 @@ QImage figure16()
 QImage rectangleFigure(QSize size)
 {
     const QPointF z(0, 0), y(7, 0), x(7, 3), l(0, 3), m(3, 0);
-    Figure f(size, kLightOrange, QRectF(-1.1, 0, 8.1, 3), 28);
+    Figure f(size, kMeasureFigureGround, QRectF(-1.1, 0, 8.1, 3), 28);
     f.polyline({x, y, z, l, x});
     f.line(x, z);
     f.line(x, m);
@@ -477,7 +443,7 @@ QImage rectangleFigure(QSize size)
 
 // A pentagon with each side carried on beyond one of its vertices; the five exterior angles
 // marked X, Y, Z, L and M.
-QImage figure19()
+QImage figure19(QSize size)
 {
     const std::vector<QPointF> corners = {{-1.8, -1.4}, {1.9, -1.5}, {2.7, 1.2}, {0.1, 2.9}, {-2.6, 1.0}};
     const char *letters[] = {"س", "ص", "ع", "ل", "م"};
@@ -497,7 +463,7 @@ QImage figure19()
             extent.setBottom(std::max(extent.bottom(), p.y()));
         }
     }
-    Figure f({251, 215}, kPaleYellow, extent, 14);
+    Figure f(size, kAngleFigureGround, extent, 14);
     for (std::size_t i = 0; i < count; ++i) {
         const QPointF vertex = corners[(i + 1) % count];
         const QPointF next = corners[(i + 2) % count];
@@ -515,11 +481,11 @@ QImage figure19()
 
 // A circle with centre M, the tangents from Y touching it at X and Z, the radii MX and MZ, and
 // angle XMZ marked 140 degrees, so that angle Y is 40 degrees.
-QImage figure20()
+QImage figure20(QSize size)
 {
     const qreal half = 70 * M_PI / 180;
     const QPointF m(0, 0), x(std::cos(half), std::sin(half)), z(std::cos(half), -std::sin(half)), y(1 / std::cos(half), 0);
-    Figure f({268, 161}, kPaleYellow, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
+    Figure f(size, kAngleFigureGround, QRectF(-1.15, -1, 1.4 + y.x(), 2), 22);
     f.circle(m, 1);
     f.line(y, x);
     f.line(y, z);
@@ -537,14 +503,6 @@ QImage figure20()
 }
 
 // The answers drawn as pictures: black on the yellow of their buttons.
-const OptionPicture kOptionPictures[] = {
-    {5, 4, {126, 63}, "د) {frac|س^{2} + ص^{2}|س − ص}"},
-    {18, 1, {136, 56}, "أ) 8 + {sqrt|58}"},
-    {18, 2, {154, 51}, "ب) 8 + {sqrt|41}"},
-    {18, 3, {145, 51}, "ج) 8 + {sqrt|40}"},
-    {18, 4, {145, 48}, "د) 8 + {sqrt|52}"},
-};
-
 const QColor kOptionGround(255, 255, 128);
 // The answer buttons that show these pictures are 57 pixels high; their face inside the frame
 // shows the middle 53 pixels of a taller picture, whose ink then keeps to a band within them.
@@ -566,8 +524,10 @@ void hand(QPainter &p, QPointF at, bool two)
     fillPolygon(p, skin, {{x + 4, y - 3}, {x + 9, y - 7}, {x + 11, y - 6}, {x + 8, y - 1}});
 }
 
-void printedPage(QPainter &p, QRectF page, bool two)
+// A printed page: a white sheet with lines of print.
+void drawPage(QPainter &p, const IconImage &icon, QRectF page)
 {
+    const bool two = twoColours(icon);
     p.setBrush(vga::white);
     p.drawRect(page);
     p.setPen(two ? vga::black : vga::gray);
@@ -576,9 +536,10 @@ void printedPage(QPainter &p, QRectF page, bool two)
     p.setPen(vga::black);
 }
 
-void drawPageIcon(QPainter &p, bool two)
+void drawPageIcon(QPainter &p, const IconImage &icon)
 {
-    printedPage(p, QRectF(12, 1, 17, 22), two);
+    const bool two = twoColours(icon);
+    drawPage(p, icon, QRectF(12, 1, 17, 22));
     if (!two) {
         p.setBrush(vga::red);
         p.drawRect(QRectF(15, 3, 6, 3));
@@ -586,8 +547,9 @@ void drawPageIcon(QPainter &p, bool two)
     hand(p, QPointF(7, 20), two);
 }
 
-void drawCardIndexIcon(QPainter &p, bool two)
+void drawCardIndexIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     // The cards stand in the open box; one is lifted out of it by the hand coming from the right.
     for (int i = 0; i < 4; ++i) {
         p.setBrush(vga::white);
@@ -612,8 +574,9 @@ void drawCardIndexIcon(QPainter &p, bool two)
     p.restore();
 }
 
-void drawPenIcon(QPainter &p, bool two)
+void drawPenIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     // A ballpoint pen lying from the lower left to the upper right.
     fillPolygon(p, two ? vga::white : vga::blue, {{9, 27}, {4, 22}, {22, 4}, {27, 9}});
     fillPolygon(p, two ? vga::black : vga::navy, {{22, 4}, {25, 1}, {31, 7}, {27, 9}});
@@ -622,8 +585,9 @@ void drawPenIcon(QPainter &p, bool two)
     fillPolygon(p, two ? vga::black : vga::silver, {{23, 9}, {14, 18}, {15, 19}, {24, 10}});
 }
 
-void drawWritingIcon(QPainter &p, bool two)
+void drawWritingIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     p.setBrush(vga::white);
     p.drawRect(QRectF(1, 8, 26, 20));
     p.setPen(two ? vga::black : vga::red);
@@ -642,8 +606,9 @@ void drawWritingIcon(QPainter &p, bool two)
     p.drawLine(QPointF(21, 21), QPointF(26, 21));
 }
 
-void drawFolderIcon(QPainter &p, bool two)
+void drawFolderIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     const QColor folder = two ? vga::white : vga::yellow;
     fillPolygon(p, two ? vga::white : vga::olive, {{2, 7}, {10, 7}, {12, 9}, {26, 9}, {26, 27}, {2, 27}});
     p.setBrush(vga::white);
@@ -655,19 +620,14 @@ void drawFolderIcon(QPainter &p, bool two)
     fillPolygon(p, folder, {{2, 27}, {7, 14}, {31, 14}, {26, 27}});
 }
 
-void drawAbcIcon(QPainter &p, bool two)
+void drawAbcIcon(QPainter &p, const IconImage &icon)
 {
+    const bool two = twoColours(icon);
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setBold(true);
     drawCapital(p, QStringLiteral("A"), QRectF(0, 0, 16, 16), two ? vga::black : vga::red, face);
     drawCapital(p, QStringLiteral("B"), QRectF(14, 6, 16, 16), two ? vga::black : vga::blue, face);
     drawCapital(p, QStringLiteral("C"), QRectF(4, 15, 16, 16), two ? vga::black : vga::gray, face);
-}
-
-Recipe icon(const char *name, std::vector<IconImage> images, void (*draw)(QPainter &, bool twoColours))
-{
-    return gridIconRecipe(QString::fromLatin1(name), std::move(images),
-                          [draw](QPainter &p, const IconImage &image) { draw(p, twoColours(image)); });
 }
 
 } // namespace
@@ -678,37 +638,30 @@ Recipes deliverableRecipes()
 {
     Recipes recipes;
     // One paper texture serves every screen but the title screen, in three crops.
-    addBackgroundCrops(recipes, [] { return paperTexture({838, 561}, QColor(228, 215, 183), 0x51a7u); },
-                       {{837, 559}, {837, 560}, {838, 561}});
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), {10833, 8313}, kTwipsPerInch, titleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {9033, 2750}, [](WmfWriter &w, QSize box) {
-        sectionBanner(w, box, "أولاً: مسائل الاختيار من متعدد", "عشرون سؤالاً");
+    addBackgroundCrops(recipes, [](QSize size) { return paperTexture(size, QColor(228, 215, 183), 0x51a7u); },
+                       {exams::kBackground1, exams::kBackground2, exams::kBackground3});
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("أولاً: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالاً"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {9204, 2947}, [](WmfWriter &w, QSize box) {
-        sectionBanner(w, box, "ثانياً: مسائل المقارنات", "عشرة أسئلة");
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("ثانياً: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), {3417, 3600}, kTwipsPerInch, target));
-    recipes.push_back(legendRecipe({614, 124}, 72, 24));
-    addStatementPictures(recipes, kStatements);
-    recipes.push_back(bitmapRecipe(questionFile(16, "figure.bmp"), {271, 234}, figure16));
-    recipes.push_back(bitmapRecipe(questionFile(17, "figure.bmp"), {340, 184}, [] { return rectangleFigure({340, 184}); }));
-    recipes.push_back(bitmapRecipe(questionFile(18, "figure.bmp"), {318, 185}, [] { return rectangleFigure({318, 185}); }));
-    recipes.push_back(bitmapRecipe(questionFile(19, "figure.bmp"), {251, 215}, figure19));
-    recipes.push_back(bitmapRecipe(questionFile(20, "figure.bmp"), {268, 161}, figure20));
-    addOptionPictures(recipes, kOptionPictures, [](const OptionPicture &option) {
-        return OptionLook{kOptionGround, option.size.height() > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(legendRecipe(exams::kLegend, 72, 24));
+    addStatementPictures(recipes, exams::kQuestions);
+    addFigures(recipes, exams::kQuestions,
+               {{16, figure16}, {17, rectangleFigure}, {18, rectangleFigure}, {19, figure19}, {20, figure20}});
+    addOptionPictures(recipes, exams::kQuestions, [](int, const exams::OptionPicture &option) {
+        return OptionLook{kOptionGround, option.asset.size.height > kButtonFaceHeight ? qreal(kShownInkHeight) : 0};
     });
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(icon("icon-page.ico", {large, small}, drawPageIcon));
-    recipes.push_back(icon("icon-cardindex.ico", {large, small}, drawCardIndexIcon));
-    recipes.push_back(icon("icon-pen.ico", {large, small}, drawPenIcon));
-    recipes.push_back(icon("icon-writing.ico", {large, small}, drawWritingIcon));
-    recipes.push_back(icon("icon-folder.ico", {large, small}, drawFolderIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, large, largeTwo}, drawExclamationIcon));
-    recipes.push_back(icon("icon-abc.ico", {largeTwo, large}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPageIcon), {kLargeIcon, kSmallIcon}, drawPageIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kCardIndexIcon), {kLargeIcon, kSmallIcon}, drawCardIndexIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPenIcon), {kLargeIcon, kSmallIcon}, drawPenIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kWritingIcon), {kLargeIcon, kSmallIcon}, drawWritingIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, drawFolderIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kExclamationIcon), {kLargeIcon, kLargeIcon, kLargeTwoColourIcon}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
     return recipes;
 }
 

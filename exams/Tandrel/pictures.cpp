@@ -1,5 +1,7 @@
 // Tandrel's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Tandrel/pictures.h"
+#include "exams/Tandrel/questions.h"
 #include "tools/assetgen/backgroundcrops.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/icons.h"
@@ -33,12 +35,12 @@ QPointF towards(qreal degrees, qreal distance)
 
 // A triangle on a base line whose sides run on beyond the apex: x and y are the outer angles at
 // the base corners, z the angle between the two sides beyond the apex, so z = x + y - 180.
-QImage figure16()
+QImage figure16(QSize size)
 {
     const QPointF left(3, 0), right(8, 0), apex(5.4, 4.3);
     const QPointF leftOn = apex + (apex - left) * 0.35;
     const QPointF rightOn = apex + (apex - right) * 0.35;
-    Figure f({264, 183}, kFigure16Ground, QRectF(-0.5, -0.6, 12, 6.4), 8);
+    Figure f(size, kFigure16Ground, QRectF(-0.5, -0.6, 12, 6.4), 8);
     f.line({-0.5, 0}, {11.5, 0});
     f.line(left, leftOn);
     f.line(right, rightOn);
@@ -53,10 +55,10 @@ QImage figure16()
 
 // A right trapezoid x l z y with right angles at y and z: xl 5 cm, lz 15 cm, zy 4 cm; xy, the
 // side asked for, is 12 cm. Not drawn to scale, as a textbook figure.
-QImage figure18()
+QImage figure18(QSize size)
 {
     const QPointF y(0, 0), z(6, 0), l(6, 6.2), x(0, 4.6);
-    Figure f({275, 213}, kFigureGround, QRectF(-1.5, -0.8, 9, 7.6), 14);
+    Figure f(size, kFigureGround, QRectF(-1.5, -0.8, 9, 7.6), 14);
     f.polyline({x, l, z, y, x});
     f.rightAngle(y, z, x);
     f.rightAngle(z, y, l);
@@ -73,7 +75,7 @@ QImage figure18()
 // A line crossed three times by a zigzag: 80° at the upper turn, 70° at the lower turn, 40°
 // above the line at the middle crossing; x and y below the line right of the first and the last
 // crossing (x = 120°, y = 110°).
-QImage figure19()
+QImage figure19(QSize size)
 {
     const QPointF p1(2, 0);
     const QPointF upper = p1 + towards(60, 3.4);
@@ -83,7 +85,7 @@ QImage figure19()
     const QPointF start = p1 - towards(60, 1.5);
     const QPointF end = p3 + towards(70, 2.2);
     const QPointF rightOf(1, 0);
-    Figure f({410, 201}, kFigureGround, QRectF(0, lower.y() - 0.3, 14, upper.y() - lower.y() + 0.6), 10);
+    Figure f(size, kFigureGround, QRectF(0, lower.y() - 0.3, 14, upper.y() - lower.y() + 0.6), 10);
     f.line({0, 0}, {14, 0});
     f.polyline({start, upper, lower, end});
     f.angleArc(upper, p1, p2, 15);
@@ -101,12 +103,12 @@ QImage figure19()
 
 // Three lines through one point, one of them horizontal: 3x and x above it, y and z below it.
 // With z a letter of its own, y (equal to x) is not fixed by the figure.
-QImage figure20()
+QImage figure20(QSize size)
 {
     const QPointF o(0, 0);
     const qreal a = 35; // the right line: x above right of it
     const qreal b = 75; // the middle line: 3x above left of it
-    Figure f({304, 215}, kFigureGround, QRectF(-5, -3.6, 10, 7.2), 8);
+    Figure f(size, kFigureGround, QRectF(-5, -3.6, 10, 7.2), 8);
     f.line({-5, 0}, {5, 0});
     f.line(towards(a, 4.4), towards(a + 180, 4.4));
     f.line(towards(b, 3.7), towards(b + 180, 3.7));
@@ -121,62 +123,7 @@ QImage figure20()
     return f.image();
 }
 
-// --- Statements ---------------------------------------------------------------------------
-
-// The questions as an Arabic maths teacher writes them: variables س ص ع ل م, Arabic-Indic
-// digits, the Arabic decimal separator, a real minus sign, the opening words underlined; in a
-// comparison the first quantity stands on the right, an Arabic comma between the two.
-const StatementPicture kStatements[] = {
-    {1, {520, 111}, "_إذا كان_ {frac|١|س} + {frac|٣|س} = ١٢\nفإن قيمة س تساوي:"},
-    {2, {606, 113}, "_إذا كان_ (١ − ٢ − ٣ − ٤) س = (−١)(−٢)(−٣)(−٤)\nفإن قيمة س تساوي:"},
-    {3, {630, 148}, "_إذا كان_ {frac|٣|٤} = {frac|٦|س} = {frac|٩|ص}\nفإن قيمة س + ص تساوي:"},
-    {4, {630, 136}, "_إذا كان_ ٢س − ١ = ١١ ، ٣ص = ١٢\nفإن قيمة {frac|س|ص} تساوي:"},
-    {5, {629, 139}, "_إذا كان_ ٧(س + ص) − ٤(س + ص) = ٢٤\nفإن قيمة س + ص تساوي:"},
-    {6, {629, 139}, "_إذا كان_ ١ − س − ٢س − ٣س = ٦س − ١\nفإن قيمة {sqrt|٦س} تساوي:"},
-    {7, {628, 138}, "_إذا كان_ ٢س + ٤ص = ٦\nفإن قيمة س + ٢ص تساوي:"},
-    {8, {630, 138}, "_إذا كان_ ٢س − ٣ص = ٣ص − س\nفإن س بدلالة ص تساوي:"},
-    {9, {648, 125}, "_إذا كان_ س + ص = ٣ ، {frac|ع|٢} = ٥\nفإن قيمة ٣س + ٣ص + ٣ع تساوي:"},
-    {10, {629, 137}, "_إذا كان_ س ص + ع = ص\nفإن س بدلالة ص ، ع تساوي:"},
-    {11, {541, 135}, "_إذا كان_ {frac|س − ص|ص} = {frac|٢|٣}\nفإن قيمة {frac|س|ص} تساوي:"},
-    {12, {617, 138}, "_إذا كان_ {frac|١٠^{س}|١٠^{ص}} = ١٠٠ ، ١٠^{٣ص} = ١٠٠٠\nفإن قيمة س تساوي:"},
-    {13, {617, 137}, "_إذا كان_ {frac|س + ص + ل|٣} = {frac|س + ص|٢}\nفإن ل تساوي:"},
-    {14, {534, 124}, "_إذا كان_ س ل = ص\nفإن س ص تساوي:"},
-    // x = 3 and y = 2 are the only positive whole numbers that solve it; the question asks for
-    // x + 2y, so that 7, the stored key, is the one right answer.
-    {15, {663, 149}, "_إذا كان_ {frac|س|٨} + {frac|ص|٥} = {frac|٣١|٤٠} حيث س ، ص عددان صحيحان موجبان\nفإن قيمة س + ٢ص تساوي:"},
-    {16, {343, 147}, "في الشكل المقابل:\nع بدلالة س ، ص تساوي:"},
-    {17, {500, 146}, "ما طول قطر المربع الذي\nطول ضلعه {sqrt|٢} سم ؟"},
-    {18, {293, 136}, "في الشكل المقابل:\nطول س ص يساوي:"},
-    {21, {582, 147}, "_قارن_ بين: {frac|١|س} ، {frac|١|س^{٢}}\n_إذا كان_ −١ < س < ٠"},
-    {22, {593, 147}, "_قارن_ بين: {frac|س|ص} ÷ {frac|ع|ل} ، {frac|ص × ع|س × ل}\nحيث س ، ص ، ع ، ل لا تساوي صفرًا"},
-    {23, {508, 149}, "_قارن_ بين: س ، ص\n_إذا كان_ س = ص^{٢} − ١ = ٣"},
-    {24, {448, 148}, "_قارن_ بين: {paren|س + س^{٢}}^{٢} ، صفر\n_إذا كان_ س = −١"},
-    // 60 % of x is the greater, as the stored key has it, only for a negative x.
-    {25, {557, 148}, "_قارن_ بين:\n٦٠٪ من العدد س ، ٣٠٪ من العدد ٦س\n_إذا كان_ س < ٠"},
-    {26, {556, 146}, "_قارن_ بين: م − ٥ ، ٣\n_إذا كان_ ٢٩ − ٣م > ٥"},
-    {27, {495, 148}, "_قارن_ بين:\n{frac|١٣|١٤} + {frac|٣|٧} ، {frac|١٣|١٤} + {frac|٤|٨}"},
-    {28, {497, 147}, "_قارن_ بين:\nس(س + ٢) ، (س + ١)^{٢}"},
-    {29, {497, 147}, "_قارن_ بين:\n{frac|٨|٣} − ٠٫٢٤ ، ١٫٧٦ + {frac|٢|٣}"},
-    {30, {495, 146}, "_قارن_ بين:\n٣{sqrt|٢} ، ٢{sqrt|٣}"},
-};
-
 // --- Option pictures: the answer's letter and an expression that needs two dimensions -------
-
-// Digits as on the captioned buttons beside them.
-const OptionPicture kOptionPictures[] = {
-    {10, 1, {108, 60}, "أ) {frac|ص + ع|ص}"},
-    {10, 2, {116, 61}, "ب) {frac|ص − ع|ع}"},
-    {10, 3, {103, 53}, "ج) {frac|ع − ص|ص}"},
-    {10, 4, {127, 57}, "د) 1 − {frac|ع|ص}"},
-    {13, 1, {112, 53}, "أ) {frac|س − ص|2}"},
-    {13, 2, {127, 57}, "ب) {frac|س + ص|2}"},
-    {14, 1, {96, 39}, "أ) ل ص^{2}"},
-    {14, 2, {99, 41}, "ب) ص ل^{2}"},
-    {14, 3, {80, 57}, "ج) {frac|ص^{2}|ل}"},
-    {14, 4, {71, 57}, "د) {frac|ل|ص^{2}}"},
-    {17, 3, {68, 61}, "ج) {frac|{sqrt|2}|2}"},
-    {17, 4, {88, 52}, "د) 2{sqrt|2}"},
-};
 
 const QColor kOptionGround(252, 245, 95);
 
@@ -267,26 +214,11 @@ void drawQuestionIcon(QPainter &p, const IconImage &spec)
                    twoColours(spec) ? vga::black : onDisc ? vga::white : vga::red, 26);
 }
 
-// Questions 19 and 20 keep their statements as text records in a metafile. A text record is
-// laid out left to right, so a right-to-left mark after each closing colon keeps the colon at
-// the line's left end.
-struct MetafileStatement {
-    int question;
-    const char *lines;
-};
-
-const MetafileStatement kMetafileStatements[] = {
-    {19, "في الشكل المقابل:\u200F\nقيمة س + ص تساوي:\u200F"},
-    {20, "في الشكل المقابل:\u200F\nقيمة ص تساوي:\u200F"},
-};
-
-const QSize kMetafileStatementBox(4365, 2026);
-
 // --- Metafile pictures, in twips ---------------------------------------------------------
 
 // An arrow stuck in the centre of a target: four azure shapes without outline, the rings one
 // even-odd shape so that the screen shows between them.
-void drawTarget(WmfWriter &writer, QSize box)
+void target(WmfWriter &writer, QSize box)
 {
     const QColor azure(0, 127, 255);
     const QPointF centre(box.width() * 0.44, box.height() * 0.58);
@@ -333,7 +265,7 @@ void drawTarget(WmfWriter &writer, QSize box)
 // The photograph: an office where people work at computer screens; the nearest, at the right in
 // front, wears a headset. Drawn as a scene, then given a camera's softness, grain and darker
 // corners.
-QImage officePhotograph()
+QImage titlePhotograph()
 {
     const QSize size(1254, 1024);
     QImage sharp(size, QImage::Format_RGB32);
@@ -488,24 +420,24 @@ QImage starPiece()
     return image;
 }
 
-// The decorative lettering's style: an offset shadow, the letters shaded from top to bottom
-// colour in bands, and a thin outline.
-LetteringStyle shadedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
+// Graded lettering: an offset shadow, the letters shaded from the top colour to the bottom one
+// in bands, and a thin outline.
+LetteringStyle gradedLettering(QColor top, QColor bottom, QColor outline, int shadowOffset)
 {
     return {evenShade(top, bottom, 10), outline, 10, QColor(40, 20, 5), QPoint(shadowOffset, shadowOffset)};
 }
 
 // The title art: the photograph over nearly the whole frame, and over its upper half the title
 // in two large lines of shaded lettering and a shorter line below them, set off by star pieces.
-void drawTitleArt(WmfWriter &writer, QSize box)
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), officePhotograph());
+    writer.stretchDib(QRect(90, 90, box.width() - 180, box.height() - 180), titlePhotograph());
     const QColor red(170, 20, 10), gold(255, 214, 60), brown(60, 10, 0);
     const LetteringLine lines[] = {
-        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), shadedLettering(gold, red, brown, 70)},
-        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), shadedLettering(gold, red, brown, 70)},
+        {QStringLiteral("اختبار القدرات"), QRectF(700, 250, 9400, 1450), gradedLettering(gold, red, brown, 70)},
+        {QStringLiteral("في الرياضيات"), QRectF(1400, 1800, 8000, 1450), gradedLettering(gold, red, brown, 70)},
         {QStringLiteral("ثلاثون سؤالا"), QRectF(2600, 3400, 5600, 800),
-         shadedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
+         gradedLettering(QColor(255, 255, 225), QColor(240, 170, 40), brown, 45)},
     };
     const QRectF third = writeLetteringLines(writer, lines)[2];
     const QImage star = starPiece();
@@ -516,19 +448,19 @@ void drawTitleArt(WmfWriter &writer, QSize box)
 
 // A section banner: two centred lines of lettering shaded from orange to yellow, on a transparent
 // ground.
-void drawBanner(WmfWriter &writer, QSize box, const QString &first, const QString &second)
+void sectionBanner(WmfWriter &writer, QSize box, const QString &section, const QString &count)
 {
     const QColor orange(240, 120, 0), yellow(255, 238, 70), outline(110, 40, 0);
     const LetteringLine lines[] = {
-        {first, QRectF(150, 80, box.width() - 300, box.height() * 0.5), shadedLettering(yellow, orange, outline, 45)},
-        {second, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
-         shadedLettering(yellow, orange, outline, 45)},
+        {section, QRectF(150, 80, box.width() - 300, box.height() * 0.5), gradedLettering(yellow, orange, outline, 45)},
+        {count, QRectF(box.width() * 0.25, box.height() * 0.62, box.width() * 0.5, box.height() * 0.32),
+         gradedLettering(yellow, orange, outline, 45)},
     };
     writeLetteringLines(writer, lines);
 }
 
 // The statement panel: dark green at its top and bottom edges, pale along its middle.
-const PanelStyle kPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
+const PanelStyle kStatementPanel{.edge = QColor(28, 111, 24), .middle = QColor(220, 234, 205)};
 // The statements of one exam sheet are set at much the same size: the short ones no larger.
 constexpr qreal kStatementLargestFont = 38;
 
@@ -540,35 +472,27 @@ Recipes deliverableRecipes()
 {
     Recipes recipes;
     // One sage-green damask serves every screen but the title screen, in two crops.
-    addBackgroundCrops(recipes, [] { return damaskTexture({833, 570}, QColor(154, 169, 140), 14, 0x7a4du); },
-                       {{833, 567}, {833, 570}});
+    addBackgroundCrops(recipes, [](QSize size) { return damaskTexture(size, QColor(154, 169, 140), 14, 0x7a4du); },
+                       {exams::kBackground1, exams::kBackground2});
     // The relation symbols of the section 2 intro.
-    recipes.push_back(legendRecipe({467, 96}, 60, 16));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {264, 183}, figure16));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q18-figure.bmp"), {275, 213}, figure18));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {410, 201}, figure19));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {304, 215}, figure20));
-    addStatementPictures(recipes, kStatements, kPanel, kStatementLargestFont);
-    recipes.push_back(twipsRecipe(QStringLiteral("title.wmf"), {10833, 8313}, drawTitleArt));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner1.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
-        drawBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
+    recipes.push_back(legendRecipe(exams::kLegend, 60, 16));
+    addFigures(recipes, exams::kQuestions, {{16, figure16}, {18, figure18}, {19, figure19}, {20, figure20}});
+    addStatementPictures(recipes, exams::kQuestions, kStatementPanel, kStatementLargestFont);
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("أولا: مسائل الاختيار من متعدد"), QStringLiteral("عشرون سؤالا"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("banner2.wmf"), {8503, 2563}, [](WmfWriter &writer, QSize box) {
-        drawBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
+    recipes.push_back(twipsRecipe(exams::kBanner2, [](WmfWriter &writer, QSize box) {
+        sectionBanner(writer, box, QStringLiteral("ثانيا: مسائل المقارنات"), QStringLiteral("عشرة أسئلة"));
     }));
-    recipes.push_back(twipsRecipe(QStringLiteral("target.wmf"), {3417, 3600}, drawTarget));
-    for (const MetafileStatement &statement : kMetafileStatements)
-        recipes.push_back(statementMetafileRecipe(statement.question, kMetafileStatementBox, statement.lines, kPanel));
-    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround});
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-notepad.ico"), {large, small}, drawNotepadIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-pencil.ico"), {large, small}, drawPencilIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, drawAbcIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-question.ico"), {large, largeTwo, {{32, 32}, Colors::Sixteen, 2}}, drawQuestionIcon));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-folder.ico"), {large, small}, drawFolderIcon));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    addStatementMetafiles(recipes, exams::kQuestions, kStatementPanel, MetafileFit::OwnBox);
+    addOptionPictures(recipes, exams::kQuestions, OptionLook{kOptionGround});
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kNotepadIcon), {kLargeIcon, kSmallIcon}, drawNotepadIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kPencilIcon), {kLargeIcon, kSmallIcon}, drawPencilIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kQuestionIcon), {kLargeIcon, kLargeTwoColourIcon, {kLargeIcon.size, kLargeIcon.colors, 2}}, drawQuestionIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kFolderIcon), {kLargeIcon, kSmallIcon}, drawFolderIcon));
     return recipes;
 }
 

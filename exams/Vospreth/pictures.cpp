@@ -1,5 +1,7 @@
 // Vospreth's picture assets: the recipes the build-time generator draws them from.
 
+#include "exams/Vospreth/pictures.h"
+#include "exams/Vospreth/questions.h"
 #include "tools/assetgen/figure.h"
 #include "tools/assetgen/fontcheck.h"
 #include "tools/assetgen/icons.h"
@@ -20,9 +22,9 @@ namespace {
 using namespace assetgen;
 
 // Fine horizontal stripes: the top row dark, then two rows of each tone in turn.
-QImage background()
+QImage backgroundTexture(QSize size)
 {
-    QImage image(835, 560, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     const QRgb dark = qRgb(0xE4, 0xE4, 0xCA);
     const QRgb light = qRgb(0xF0, 0xF0, 0xE2);
     for (int y = 0; y < image.height(); ++y) {
@@ -44,9 +46,9 @@ constexpr qreal kLabelSize = 17;
 
 // Triangle XYZ with the altitude ZL onto XY: XL = 8, LY = 12, ZL = 6, so XZ = 10 and the
 // triangle XLZ is 40 % of XYZ.
-QImage figure16()
+QImage figure16(QSize size)
 {
-    Figure f({335, 169}, kFigureGround, kLabelFamilies);
+    Figure f(size, kFigureGround, kLabelFamilies);
     const qreal unit = 14.5;
     const QPointF x(22, 140);
     const QPointF l = x + QPointF(8 * unit, 0);
@@ -66,9 +68,9 @@ QImage figure16()
 
 // Isosceles triangle XYZ with base angles 65°: ZX produced beyond X makes the exterior angle
 // 130°, and YL drawn parallel to ZX below the base makes m the alternate angle of Z.
-QImage figure17()
+QImage figure17(QSize size)
 {
-    Figure f({328, 294}, kFigureGround, kLabelFamilies);
+    Figure f(size, kFigureGround, kLabelFamilies);
     const qreal base = 128;
     const qreal tan65 = std::tan(65.0 * M_PI / 180);
     const QPointF y(100, 178);
@@ -96,9 +98,9 @@ QImage figure17()
 
 // Right triangle XYZ (the right angle at X) with LM parallel to YZ: the angle of XY with LM
 // is Y = 3k, Z = 2k, so k = 18 and h = 180 - 2k = 144.
-QImage figure19()
+QImage figure19(QSize size)
 {
-    Figure f({329, 221}, kFigureGround, kLabelFamilies);
+    Figure f(size, kFigureGround, kLabelFamilies);
     const qreal tan36 = std::tan(36.0 * M_PI / 180);
     const QPointF x(70, 170);
     const QPointF z = x + QPointF(210, 0);
@@ -129,9 +131,9 @@ QImage figure19()
 
 // Triangle XYZ in the semicircle on YZ, XY = 8 and XZ = 4: the half-disc less the triangle is
 // 10π - 16, 15.4 with π = 3.14.
-QImage figure20()
+QImage figure20(QSize size)
 {
-    Figure f({350, 204}, kFigureGround, kLabelFamilies);
+    Figure f(size, kFigureGround, kLabelFamilies);
     const qreal r = 150;
     const QPointF o(175, 180);
     const qreal unit = r / std::sqrt(20.0);
@@ -160,7 +162,7 @@ QImage figure20()
 // --- Window icons: drawn at 32 x 32 and scaled down, smoothed, on a transparent ground ----
 
 // A green tick beside a green-and-white chequered cone.
-void tickIcon(QPainter &painter, const IconImage &)
+void drawTickIcon(QPainter &painter, const IconImage &)
 {
     const QPolygonF cone({{3, 29}, {10, 4}, {17, 29}});
     painter.save();
@@ -182,7 +184,7 @@ void tickIcon(QPainter &painter, const IconImage &)
 }
 
 // A hand laying a sheet of paper on a tray of papers.
-void trayIcon(QPainter &painter, const IconImage &)
+void drawTrayIcon(QPainter &painter, const IconImage &)
 {
     painter.setPen(QPen(Qt::black, 1));
     // The tray, seen from the front, with the edges of the papers in it.
@@ -226,7 +228,7 @@ QFont iconFont(const QString &family, qreal pixelSize, bool bold)
 
 // The letters A, B and C: a red A, a blue black-letter B and a grey C; in two colours all
 // black.
-void lettersIcon(QPainter &painter, const IconImage &icon)
+void drawAbcIcon(QPainter &painter, const IconImage &icon)
 {
     const bool two = twoColours(icon);
     const QColor a = two ? Qt::black : QColor(255, 0, 0);
@@ -249,77 +251,11 @@ void lettersIcon(QPainter &painter, const IconImage &icon)
 const PanelStyle kStatementPanel{.edge = QColor(34, 130, 60), .middle = QColor(228, 246, 222),
                                  .frame = PanelStyle::Frame::Thin};
 
-// The questions as an Arabic maths teacher writes them: variables س ص ع ل م ن ك, ASCII digits,
-// the comma as decimal separator, a real minus sign; in a comparison the first quantity is the
-// one on the right.
-const StatementPicture kBitmapStatements[] = {
-    {1, {531, 113}, "إذا كان 34 × 216 = 7344\nفإن 3,4 × 2,16 = ....."},
-    {2, {446, 111}, "{frac|1|2} % يساوي :"},
-    {3, {590, 112}, "إذا كان 5 % من عدد ما يساوي 6 ، فما هو هذا العدد ؟"},
-    {4, {545, 111}, "إذا كان 8 − 2س = {frac|3س + 1|5} ، فإن س^{2} = ....."},
-    {5, {568, 109}, "إذا كان {frac|س^{2} − 1|س − 1} + {frac|س^{2} − 1|س + 1} = 10 ، فإن س = ....."},
-    {8, {568, 113}, "أوجد العدد المكون من رقمين ، مجموع رقميه 12 ،\nوإذا تبادل رقماه موضعيهما نقص العدد بمقدار 18"},
-    {9, {341, 115}, "المقدار {frac|1|س + {frac|1|س}} يكافئ :"},
-    {11, {509, 100}, "قيمة المقدار −3س^{2}ص عندما س = −4 ، ص = 0,5 تساوي :"},
-    {12, {557, 124}, "إذا كان ل = 3س^{2} − 4س + 2 ، م = 5س^{2} + 10س + 6\nفإن م − ل = ....."},
-    {13, {557, 137}, "إذا كان ل = 5س^{2} + 10س − 7 ، م = 3س^{2} − 4س + 13\nن = 4س^{2} − 3 ، فإن {frac|م + ل + ن|3} = ....."},
-    {14, {521, 134}, "إذا كان س^{2} + ص^{2} = 4 ، (س − ص)^{2} = 2\nفإن س ص = ....."},
-    {15, {578, 123}, "إذا كان {frac|1|س} + {frac|1|ص} = {frac|1|ع} ، س ص = 4\nفإن {frac|1|2}س + {frac|1|2}ص = ....."},
-    {16, {423, 124}, "في الشكل المقابل : مساحة المثلث س ل ع\nتساوي 40 % من مساحة المثلث س ص ع\nفما طول ص ل ؟"},
-    {18, {496, 112}, "إذا كان س^{2} + 3ص = س^{2} − 3 ، فإن ص = ....."},
-    {21, {472, 101}, "قارن بين :\n3(8س + 4)      و      4(3 + 6س)"},
-    {22, {472, 101}, "قارن بين :\n2(س + 1) + 3س − 2      و      5س"},
-    {23, {473, 113}, "س ، ص عددان صحيحان موجبان ، قارن بين :\n3(س + 2ص)      و      3س + 2ص"},
-    {24, {579, 112}, "س ، ص عددان صحيحان موجبان ، 4 < س ص < 12\nقارن بين :    س ص      و      س + ص"},
-    {25, {449, 115}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\nص − س      و      6"},
-    {26, {450, 112}, "2 < س < 7 ، 3 < ص < 8 ، قارن بين :\n4س      و      ص"},
-    {27, {328, 113}, "قارن بين :\n2^{4}      و      4^{2}"},
-    // L is not 0, so that (3L)² is the greater, as the key has it.
-    {28, {327, 111}, "ل ≠ 0 ، قارن بين :\n3ل^{2}      و      (3ل)^{2}"},
-    {29, {328, 112}, "قارن بين :\n2^{6} − 2^{5}      و      2"},
-    {30, {327, 112}, "قارن بين :\n2{sqrt|3}      و      3{sqrt|2}"},
-};
-
-// The metafile statements hold their lines as text records; sizes are twips. Each is shown
-// stretched to its picture box on the question screen.
-struct MetafileStatement {
-    int question;
-    QSize box;
-    QSize pictureBox;
-    const char *lines;
-};
-
-const MetafileStatement kMetafileStatements[] = {
-    {6, {8551, 1711}, {9255, 1935}, "أعلن عن امتحان في أحد أيام الأسبوع الدراسي القادم (خمسة أيام)\nدون تحديد اليوم ، فما احتمال أن يكون الامتحان يوم الأربعاء ؟"},
-    {7, {8551, 1711}, {8295, 2055}, "صندوق به ثلاث بطاقات خضراء وبطاقتان بيضاوان وبطاقة حمراء ،\nسحبت منه بطاقة عشوائياً ، فما احتمال أن تكون البطاقة بيضاء ؟"},
-    {10, {6391, 1531}, {9015, 1935}, "أي الكسور التالية له أصغر قيمة ؟"},
-    {17, {3691, 1711}, {4455, 1575}, "في الشكل المقابل :\nما قيمة م ؟"},
-    // The figure marks the right angle at X; with LM parallel to YZ, 3k + 2k = 90° and h = 144°.
-    {19, {3691, 1891}, {4815, 1935}, "في الشكل المقابل : ل م // ص ع\nوالزاوية س قائمة\nأوجد قيمة هـ°"},
-    {20, {5311, 1891}, {5055, 1935}, "في الشكل المقابل : المثلث س ص ع مرسوم\nفي نصف دائرة ، فما مساحة الجزء المظلل ؟\n( ط = 3,14 )"},
-};
-
 // --- Option pictures: the answer's letter and its expression, black on the buttons' yellow -
 
 const QColor kOptionGround(255, 255, 128);
 // The button faces are 49 to 57 pixels high; the expression stays inside that band, centred.
 constexpr qreal kOptionBand = 44;
-
-const OptionPicture kOptionPictures[] = {
-    {9, 1, {119, 57}, "أ)  {frac|س|س + 1}"},
-    {9, 2, {87, 66}, "ب)  {frac|2|س}"},
-    {9, 3, {105, 58}, "ج)  {frac|1|2 × س}"},
-    {9, 4, {122, 56}, "د)  {frac|س|س^{2} + 1}"},
-    {12, 1, {189, 38}, "أ)  2س^{2} + 14س − 9"},
-    {12, 2, {197, 38}, "ب)  2س^{2} − 10س + 9"},
-    {12, 3, {191, 38}, "ج)  2س^{2} + 14س + 4"},
-    {12, 4, {187, 37}, "د)  2س^{2} − 14س + 4"},
-    {13, 1, {182, 35}, "أ)  12س^{2} + 6س − 3"},
-    {13, 2, {182, 37}, "ب)  4س^{2} + 2س + 1"},
-    {13, 3, {170, 34}, "ج)  4س^{2} + 3س − 1"},
-    {13, 4, {155, 37}, "د)  س^{2} + س + 1"},
-    {14, 2, {92, 37}, "ب)  {sqrt|2}"},
-};
 
 // --- Title art: a photograph of a computer room under the drawn title ------------------------
 
@@ -432,11 +368,11 @@ QImage titlePhotograph()
     return photographed(image, {.grain = 3.7f, .seed = 0x7e57u});
 }
 
-constexpr QSize kTitleBox(10833, 8313);
-
-void titleArt(WmfWriter &writer)
+// The title art: the photograph over the whole frame, the program's name and what it tests over
+// its upper half.
+void titleArt(WmfWriter &writer, QSize box)
 {
-    writer.stretchDib(QRect(QPoint(0, 0), kTitleBox), titlePhotograph());
+    writer.stretchDib(QRect(QPoint(0, 0), box), titlePhotograph());
     const QColor shadow(30, 30, 40);
     const LetteringLine lines[] = {
         {QStringLiteral("Vospreth"), QRectF(1300, 500, 8200, 1700),
@@ -450,11 +386,9 @@ void titleArt(WmfWriter &writer)
 
 // --- Section banners and the target ------------------------------------------------------
 
-constexpr QSize kBanner1Box(9033, 2750);
-constexpr QSize kBanner2Box(8503, 2563);
-constexpr QSize kTargetBox(3417, 3600);
-
-void banner1(WmfWriter &writer)
+// The section banners: the section's name over its number of questions, each banner in its own
+// colours, on a transparent ground.
+void sectionBanner1(WmfWriter &writer, QSize)
 {
     const QColor shadow(60, 60, 60);
     const LetteringLine lines[] = {
@@ -466,7 +400,7 @@ void banner1(WmfWriter &writer)
     writeLetteringLines(writer, lines);
 }
 
-void banner2(WmfWriter &writer)
+void sectionBanner2(WmfWriter &writer, QSize)
 {
     const LetteringLine lines[] = {
         {QStringLiteral("ثانياً : مسائل المقارنات"), QRectF(300, 100, 7900, 1350),
@@ -478,7 +412,7 @@ void banner2(WmfWriter &writer)
 }
 
 // A blue target seen at an angle, on its stand, an arrow in its centre.
-void target(WmfWriter &writer)
+void target(WmfWriter &writer, QSize)
 {
     const QColor wood(90, 60, 30);
     strokeLine(writer, QPolygon({QPoint(1500, 2600), QPoint(1000, 3500)}), 90, wood);
@@ -509,34 +443,22 @@ namespace assetgen {
 Recipes deliverableRecipes()
 {
     Recipes recipes;
-    recipes.push_back(wmfRecipe(QStringLiteral("title.wmf"), kTitleBox, kTwipsPerInch, titleArt));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner1.wmf"), kBanner1Box, kTwipsPerInch, banner1));
-    recipes.push_back(wmfRecipe(QStringLiteral("banner2.wmf"), kBanner2Box, kTwipsPerInch, banner2));
-    recipes.push_back(wmfRecipe(QStringLiteral("target.wmf"), kTargetBox, kTwipsPerInch, target));
-    recipes.push_back(bitmapRecipe(QStringLiteral("background.bmp"), {835, 560}, background));
-    recipes.push_back(legendRecipe({467, 96}, 56, 18));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q16-figure.bmp"), {335, 169}, figure16));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q17-figure.bmp"), {328, 294}, figure17));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q19-figure.bmp"), {329, 221}, figure19));
-    recipes.push_back(bitmapRecipe(QStringLiteral("q20-figure.bmp"), {350, 204}, figure20));
-    addStatementPictures(recipes, kBitmapStatements, kStatementPanel);
-    for (const MetafileStatement &statement : kMetafileStatements) {
-        const QSize box = statement.box;
-        const QSize shown = statement.pictureBox;
-        const qreal shownAspect = (qreal(shown.width()) / shown.height()) / (qreal(box.width()) / box.height());
-        recipes.push_back(statementMetafileRecipe(statement.question, box, statement.lines, kStatementPanel, shownAspect));
-    }
-    addOptionPictures(recipes, kOptionPictures, OptionLook{kOptionGround, kOptionBand});
-    using Colors = IcoWriter::Colors;
-    const IconImage large{{32, 32}, Colors::Sixteen};
-    const IconImage small{{16, 16}, Colors::Sixteen};
-    const IconImage largeTwo{{32, 32}, Colors::Two};
+    recipes.push_back(twipsRecipe(exams::kTitleArt, titleArt));
+    recipes.push_back(twipsRecipe(exams::kBanner1, sectionBanner1));
+    recipes.push_back(twipsRecipe(exams::kBanner2, sectionBanner2));
+    recipes.push_back(twipsRecipe(exams::kTarget, target));
+    recipes.push_back(bitmapRecipe(exams::kBackground, backgroundTexture));
+    recipes.push_back(legendRecipe(exams::kLegend, 56, 18));
+    addFigures(recipes, exams::kQuestions, {{16, figure16}, {17, figure17}, {19, figure19}, {20, figure20}});
+    addStatementPictures(recipes, exams::kQuestions, kStatementPanel);
+    addStatementMetafiles(recipes, exams::kQuestions, kStatementPanel, MetafileFit::ShownBox);
+    addOptionPictures(recipes, exams::kQuestions, OptionLook{kOptionGround, kOptionBand});
     constexpr IconEdges kSmooth = IconEdges::Smooth;
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tick.ico"), {large, small}, tickIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-tray.ico"), {large, small}, trayIcon, kSmooth));
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-abc.ico"), {largeTwo, large}, lettersIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kTickIcon), {kLargeIcon, kSmallIcon}, drawTickIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kTrayIcon), {kLargeIcon, kSmallIcon}, drawTrayIcon, kSmooth));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kAbcIcon), {kLargeTwoColourIcon, kLargeIcon}, drawAbcIcon, kSmooth));
     // Drawn on the grid's pixels, its ring stays whole in black and white.
-    recipes.push_back(gridIconRecipe(QStringLiteral("icon-exclamation.ico"), {large, largeTwo, large}, drawExclamationIcon));
+    recipes.push_back(gridIconRecipe(fileNameOf(exams::kExclamationIcon), {kLargeIcon, kLargeTwoColourIcon, kLargeIcon}, drawExclamationIcon));
     return recipes;
 }
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 
 // Writes every picture asset of the deliverable this generator is built with, and the qrc that
 // embeds them; exits non-zero, naming each failed asset, when any recipe fails (a font that is
@@ -29,7 +30,13 @@ int main(int argc, char *argv[])
 
     QElapsedTimer timer;
     timer.start();
-    assetgen::Recipes recipes = assetgen::deliverableRecipes();
+    assetgen::Recipes recipes;
+    try {
+        recipes = assetgen::deliverableRecipes();
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "assetgen: %s\n", failure.what());
+        return 1;
+    }
     const auto count = recipes.size();
     assetgen::Generator generator(std::move(recipes));
     const QStringList errors = generator.writeAll(parser.value(outOption));

@@ -31,12 +31,16 @@ private:
 
 } // namespace
 
-void addBackgroundCrops(Recipes &recipes, std::function<QImage()> texture, std::initializer_list<QSize> sizes)
+void addBackgroundCrops(Recipes &recipes, std::function<QImage(QSize)> texture,
+                        std::initializer_list<exam::AssetDesign> crops)
 {
-    const auto shared = std::make_shared<SharedTexture>(std::move(texture));
-    for (const QSize size : sizes) {
-        recipes.push_back(bitmapRecipe(QStringLiteral("background-%1x%2.bmp").arg(size.width()).arg(size.height()), size,
-                                       [shared, size] { return shared->image().copy(QRect(QPoint(0, 0), size)); }));
+    QSize whole;
+    for (const exam::AssetDesign &crop : crops)
+        whole = whole.expandedTo(toQSize(crop.size));
+    const auto shared = std::make_shared<SharedTexture>([texture = std::move(texture), whole] { return texture(whole); });
+    for (const exam::AssetDesign &crop : crops) {
+        recipes.push_back(
+            bitmapRecipe(crop, [shared](QSize size) { return shared->image().copy(QRect(QPoint(0, 0), size)); }));
     }
 }
 

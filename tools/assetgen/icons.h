@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exams/assettables.h"
 #include "tools/assetgen/recipe.h"
 
 #include <QColor>
@@ -24,6 +25,12 @@ inline const QColor black(0, 0, 0), maroon(128, 0, 0), green(0, 128, 0), olive(1
     lime(0, 255, 0), yellow(255, 255, 0), blue(0, 0, 255), fuchsia(255, 0, 255), aqua(0, 255, 255),
     white(255, 255, 255);
 } // namespace vga
+
+// The images the deliverables' icons are made of: the large ones (32 x 32) in the sixteen colours
+// or in black and white, and 16 x 16 in the sixteen colours.
+inline constexpr IconImage kLargeIcon{toQSize(exams::kIconSize), IcoWriter::Colors::Sixteen};
+inline constexpr IconImage kLargeTwoColourIcon{toQSize(exams::kIconSize), IcoWriter::Colors::Two};
+inline constexpr IconImage kSmallIcon{{16, 16}, IcoWriter::Colors::Sixteen};
 
 // Draws one image of an icon on the 32-unit design grid, whatever the image's size.
 using IconDrawing = std::function<void(QPainter &, const IconImage &)>;

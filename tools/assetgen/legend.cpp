@@ -29,10 +29,9 @@ QImage relationLegend(QSize size, int pixelSize, int margin)
     return image;
 }
 
-Recipe legendRecipe(QSize size, int pixelSize, int margin)
+Recipe legendRecipe(const exam::AssetDesign &legend, int pixelSize, int margin)
 {
-    return bitmapRecipe(QStringLiteral("legend.bmp"), size,
-                        [size, pixelSize, margin] { return relationLegend(size, pixelSize, margin); });
+    return bitmapRecipe(legend, [pixelSize, margin](QSize size) { return relationLegend(size, pixelSize, margin); });
 }
 
 } // namespace assetgen

@@ -78,6 +78,22 @@ Recipe twipsRecipe(QString fileName, QSize boundingBox, std::function<void(WmfWr
                      [boundingBox, draw = std::move(draw)](WmfWriter &writer) { draw(writer, boundingBox); });
 }
 
+QString fileNameOf(const exam::AssetDesign &asset)
+{
+    return QString::fromUtf8(asset.file);
+}
+
+Recipe bitmapRecipe(const exam::AssetDesign &asset, std::function<QImage(QSize)> draw)
+{
+    const QSize size = toQSize(asset.size);
+    return bitmapRecipe(fileNameOf(asset), size, [size, draw = std::move(draw)] { return draw(size); });
+}
+
+Recipe twipsRecipe(const exam::AssetDesign &asset, std::function<void(WmfWriter &, QSize)> draw)
+{
+    return twipsRecipe(fileNameOf(asset), toQSize(asset.size), std::move(draw));
+}
+
 QString formatName(AssetFormat format)
 {
     switch (format) {

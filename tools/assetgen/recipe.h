@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exam/content.h"
 #include "tools/assetgen/writers/icowriter.h"
 #include "tools/assetgen/writers/wmfwriter.h"
 
@@ -57,6 +58,16 @@ Recipe wmfRecipe(QString fileName, QSize boundingBox, int unitsPerInch,
 
 // The same in twips, draw being given the bounding box.
 Recipe twipsRecipe(QString fileName, QSize boundingBox, std::function<void(WmfWriter &, QSize)> draw);
+
+// An asset as a deliverable's tables state it (exams/assettables.h): its file name and its size,
+// which draw is given.
+constexpr QSize toQSize(exam::Size size)
+{
+    return {size.width, size.height};
+}
+QString fileNameOf(const exam::AssetDesign &asset);
+Recipe bitmapRecipe(const exam::AssetDesign &asset, std::function<QImage(QSize)> draw);
+Recipe twipsRecipe(const exam::AssetDesign &asset, std::function<void(WmfWriter &, QSize)> draw);
 
 QString formatName(AssetFormat format);
 
