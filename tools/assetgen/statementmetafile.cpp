@@ -44,12 +44,13 @@ void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const
 {
     // The lines are set with the measuring font here and drawn by the programs with the face's
     // substitutes: both must draw every character.
+    const QFont measuring = measuringFont(100);
     const QByteArray faceName = face.toUtf8();
     const QFont shownFont = platform::toQFont({.face = faceName.constData(), .size = 12, .weight = 700, .charset = kCharsetArabic});
     for (const QString &line : lines) {
         if (!platform::WmfCodePage::encodeArabic(line))
             throw std::invalid_argument(QStringLiteral("\"%1\" has characters outside the Arabic code page").arg(line).toStdString());
-        requireGlyphs(measuringFont(100), line);
+        requireGlyphs(measuring, line);
         requireGlyphs(shownFont, line);
     }
     const qreal unitsPerPixel = unitsPerInch / kScreenDpi;
@@ -87,7 +88,7 @@ void drawStatementMetafile(WmfWriter &writer, QSize box, int unitsPerInch, const
     const qreal marginY = frame + std::max(5.0, box.height() / unitsPerPixel / 16) * unitsPerPixel;
     const qreal roomWidth = (box.width() - 2 * marginX) / unitsPerPixel * std::min<qreal>(1, shownAspect);
     const qreal roomHeight = (box.height() - 2 * marginY) / unitsPerPixel;
-    const QFontMetricsF probe(measuringFont(100));
+    const QFontMetricsF probe(measuring);
     qreal widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, probe.horizontalAdvance(line));
